@@ -1,0 +1,34 @@
+#pragma once
+
+#include "rtl/AnsiString.h"
+#include "rtl/TObject.h"
+
+#include <exception>
+
+// The family of failures. Each carries a message text in code page 949; what()
+// gives the same bytes so that code written against std::exception reads it too.
+class Exception : public TObject, public std::exception
+{
+public:
+    explicit Exception(AnsiString message);
+
+    const AnsiString& Message() const noexcept { return message_; }
+    const char* what() const noexcept override { return message_.c_str(); }
+
+private:
+    AnsiString message_;
+};
+
+// Raised when an operation without a body is reached.
+class EAbstractError : public Exception
+{
+public:
+    EAbstractError();
+};
+
+// Raised when an object's storage cannot be had.
+class EOutOfMemory : public Exception
+{
+public:
+    EOutOfMemory();
+};

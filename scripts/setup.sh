@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Makes sure that every Debian package the build, the program and its tests
+# need is installed. As root it installs what is missing; otherwise it prints
+# the exact command to run and stops.
+set -euo pipefail
+
+packages=(
+    # build and unit tests
+    cmake g++ ninja-build pkg-config libgtest-dev libgmock-dev
+    # the window layer on Qt 6 Widgets, and a font close to the original 굴림
+    qt6-base-dev fonts-baekmuk
+    # desktop tests: a virtual X server, a window manager, X clients for driving it
+    xvfb openbox libx11-dev libxtst-dev x11-utils
+)
+
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q '^install ok installed$'; then
+        missing+=("$package")
+    fi
+done
+
+if ((${#missing[@]} == 0)); then
+    exit 0
+fi
+
+if ((EUID != 0)); then
+    echo "These packages are missing: ${missing[*]}" >&2
+    echo "Install them with:" >&2
+    echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
+    exit 1
+fi
+
+echo "Installing ${missing[*]} ..." >&2
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -qq
+apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds and runs every test: unit, in-process GUI and end-to-end, once in the
+# release build and once under AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/setup.sh
+
+presets=("$@")
+if ((${#presets[@]} == 0)); then
+    presets=(default asan)
+fi
+
+for preset in "${presets[@]}"; do
+    echo "=== $preset ==="
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset"
+    ctest --preset "$preset" -j "$(nproc)"
+done

@@ -1,0 +1,116 @@
+// The client procedures against a stand-in implementation of TDelphi, made by
+// this file's own CreateEx: they must use nothing but what TDelphi declares,
+// and ProDelphi2 must release its object however it leaves.
+#include "Cextern.h"
+#include "Hex.h"
+#include "MessageBoxRecorder.h"
+#include "Test.h"
+#include "rtl/Exception.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+struct Probe
+{
+    int alive = 0;
+    int made = 0;
+    bool failInSumString = false;
+    bool failInBox = false;
+};
+Probe probe;
+
+class TStandIn : public TDelphi
+{
+public:
+    TStandIn()
+    {
+        ++probe.alive;
+        ++probe.made;
+    }
+    ~TStandIn() override { --probe.alive; }
+
+    Integer Sum(Integer a, Integer b) override { return a * 10 + b; }
+    AnsiString SumString(Integer, Integer) override
+    {
+        if (probe.failInSumString)
+        {
+            throw Exception("SumString failed");
+        }
+        value = 42;
+        return "S";
+    }
+    Integer ReturnValue() override { return -1; } // never asked for: the field is read
+};
+
+class ClientTest : public testing::Test
+{
+protected:
+    void SetUp() override { probe = Probe{}; }
+};
+
+TEST_F(ClientTest, ProDelphi2UsesOnlyTheFactorysObjectAndReleasesIt)
+{
+    const MessageBoxRecorder boxes([](const MessageBoxRecorder::Call&) {
+        EXPECT_EQ(probe.alive, 1) << "the object lives while its box is open";
+    });
+    ProDelphi2();
+
+    EXPECT_EQ(probe.made, 1);
+    EXPECT_EQ(probe.alive, 0);
+    ASSERT_EQ(boxes.Calls().size(), 1U);
+    // Sum(2, 3) as the stand-in computes it, its text, and the field it stored.
+    EXPECT_NE(boxes.Calls()[0].text.find(": 23\r\rS\r\r"), std::string::npos)
+        << Hex(boxes.Calls()[0].text);
+    EXPECT_TRUE(boxes.Calls()[0].text.ends_with(": 42"));
+}
+
+TEST_F(ClientTest, ProDelphi2ReleasesItsObjectWhenAFailurePassesThrough)
+{
+    const struct
+    {
+        bool inSumString;
+        bool inBox;
+        const char* message;
+    } cases[] = {{true, false, "SumString failed"}, {false, true, "box failed"}};
+    for (const auto& c : cases)
+    {
+        probe = Probe{};
+        probe.failInSumString = c.inSumString;
+        const MessageBoxRecorder boxes([&c](const MessageBoxRecorder::Call&) {
+            if (c.inBox)
+            {
+                throw Exception("box failed");
+            }
+        });
+        try
+        {
+            ProDelphi2();
+            ADD_FAILURE() << "the failure did not reach the caller";
+        }
+        catch (const Exception& e)
+        {
+            EXPECT_EQ(e.Message().View(), c.message);
+        }
+        EXPECT_EQ(probe.made, 1);
+        EXPECT_EQ(probe.alive, 0) << c.message;
+    }
+}
+
+TEST_F(ClientTest, ProDelphiBorrowsItsObject)
+{
+    const MessageBoxRecorder boxes;
+    TStandIn obj;
+    ProDelphi(&obj);
+    EXPECT_EQ(probe.alive, 1);
+    ASSERT_EQ(boxes.Calls().size(), 1U);
+    EXPECT_NE(boxes.Calls()[0].text.find(": 12\r\rS\r\r"), std::string::npos);
+}
+
+} // namespace
+
+TDelphi* CreateEx()
+{
+    return new TStandIn;
+}
