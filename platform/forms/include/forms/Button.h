@@ -1,0 +1,47 @@
+#pragma once
+
+#include "forms/Component.h"
+#include "forms/Native.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class TForm;
+
+// What a click calls: the handler receives the component that was clicked.
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+
+class TButton : public TComponent
+{
+public:
+    explicit TButton(TComponent* owner);
+    ~TButton() override;
+
+    // Puts the button on a form's window; until then it has nothing to show.
+    void SetParent(TForm* parent);
+    TForm* Parent() const noexcept { return parent_; }
+
+    const forms::Bounds& BoundsRect() const noexcept { return bounds_; }
+    void SetBounds(const forms::Bounds& bounds);
+    const std::u16string& Caption() const noexcept { return caption_; }
+    void SetCaption(std::u16string caption);
+    int TabOrder() const noexcept { return tabOrder_; }
+    void SetTabOrder(int tabOrder);
+    void SetFont(const TFont& font);
+
+    TNotifyEvent OnClick;
+
+    // What a user's click does: runs OnClick with this button as the sender.
+    void Click();
+
+    forms::NativeButton* Native() const noexcept { return native_.get(); }
+
+private:
+    TForm* parent_ = nullptr;
+    forms::Bounds bounds_{0, 0, 75, 25};
+    std::u16string caption_;
+    int tabOrder_ = -1;
+    TFont font_;
+    std::unique_ptr<forms::NativeButton> native_;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "rtl/Exception.h"
+
+#include <string_view>
+
+namespace forms
+{
+
+// A mistake in a stored form layout: its syntax, or a class, property, value or
+// handler that does not exist. The message names the layout and the line.
+class EFormError : public Exception
+{
+public:
+    EFormError(std::string_view resource, int line, std::string_view problem);
+
+    int Line() const noexcept { return line_; }
+
+private:
+    int line_;
+};
+
+} // namespace forms

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "forms/Component.h"
+#include "forms/Graphics.h"
+#include "forms/Native.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class TButton;
+
+namespace forms
+{
+class Published;
+}
+
+// A top-level window laid out from a stored layout. A form class makes its
+// components and handlers known to the layout through Publish().
+class TForm : public TComponent
+{
+public:
+    explicit TForm(TComponent* owner);
+    ~TForm() override;
+
+    // The outer rectangle, the window manager's frame included.
+    const forms::Bounds& BoundsRect() const noexcept { return bounds_; }
+    void SetBounds(const forms::Bounds& bounds);
+    const std::u16string& Caption() const noexcept { return caption_; }
+    void SetCaption(std::u16string caption);
+    TColor Color() const noexcept { return color_; }
+    void SetColor(TColor color);
+    const TFont& Font() const noexcept { return font_; }
+    // Buttons take the window's font.
+    void SetFont(const TFont& font);
+    int PixelsPerInch() const noexcept { return pixelsPerInch_; }
+    void SetPixelsPerInch(int pixelsPerInch) { pixelsPerInch_ = pixelsPerInch; }
+
+    void Show();
+    // As the user's close would: the main window's closing ends Run.
+    void Close();
+
+    // The buttons placed on this window, in the order they were placed.
+    const std::vector<TButton*>& Buttons() const noexcept { return buttons_; }
+
+    // Reads the layout named after the form's class and binds it to the names
+    // that the class publishes. Raises forms::EFormError on any mistake.
+    void ReadLayout();
+
+    virtual const forms::Published& Publish() const;
+
+    forms::NativeWindow& Native() const noexcept { return *native_; }
+
+private:
+    friend class TButton;
+    void AddButton(TButton* button);
+    void RemoveButton(TButton* button) noexcept;
+    void ApplyTabOrder();
+    void WindowClosed();
+
+    forms::Bounds bounds_{0, 0, 320, 240};
+    std::u16string caption_;
+    TColor color_ = clBtnFace;
+    TFont font_;
+    int pixelsPerInch_ = 96;
+    std::vector<TButton*> buttons_;
+    std::unique_ptr<forms::NativeWindow> native_;
+};

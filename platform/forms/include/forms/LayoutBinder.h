@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+class TForm;
+
+namespace forms
+{
+
+class Published;
+
+// Lays `form` out from `layout`, stored-form text named `resource`: makes the
+// components it lists on the form, stores them in the published fields, binds
+// the handlers by name, and scales a layout stored for another density to
+// `screenPixelsPerInch`. Every mistake raises EFormError naming its line.
+void BindLayout(TForm& form, const Published& published, std::string_view layout,
+                std::string_view resource, int screenPixelsPerInch);
+
+} // namespace forms

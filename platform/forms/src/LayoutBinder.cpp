@@ -1,0 +1,356 @@
+#include "forms/LayoutBinder.h"
+
+#include "forms/EFormError.h"
+#include "forms/FormText.h"
+#include "forms/Published.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <set>
+#include <string>
+#include <utility>
+
+namespace forms
+{
+namespace
+{
+
+// One property being applied, with what is needed to say where it went wrong.
+class Setting
+{
+public:
+    Setting(std::string_view resource, const Property& property)
+        : resource_(resource), property_(property)
+    {
+    }
+
+    [[noreturn]] void Fail(const std::string& problem) const
+    {
+        throw EFormError(resource_, property_.line, problem);
+    }
+
+    int Integer() const
+    {
+        if (const auto* value = std::get_if<std::int32_t>(&property_.value))
+        {
+            return *value;
+        }
+        Fail(property_.name + " takes a number");
+    }
+
+    std::u16string Text() const
+    {
+        if (const auto* value = std::get_if<std::u16string>(&property_.value))
+        {
+            return *value;
+        }
+        Fail(property_.name + " takes a quoted text");
+    }
+
+    const std::string& Name() const
+    {
+        if (const auto* value = std::get_if<Identifier>(&property_.value))
+        {
+            return value->name;
+        }
+        Fail(property_.name + " takes a name");
+    }
+
+    bool Boolean() const
+    {
+        const std::string& name = Name();
+        if (name == "True" || name == "False")
+        {
+            return name == "True";
+        }
+        Fail(property_.name + " takes True or False, not " + name);
+    }
+
+    template <class T> T Named(std::optional<T> (*lookup)(std::string_view), const char* what) const
+    {
+        const std::string& name = Name();
+        if (const auto value = lookup(name))
+        {
+            return *value;
+        }
+        Fail(name + " is not " + what);
+    }
+
+    std::uint8_t FontStyles() const
+    {
+        const auto* set = std::get_if<IdentifierSet>(&property_.value);
+        if (set == nullptr)
+        {
+            Fail(property_.name + " takes a set, such as [fsBold]");
+        }
+        std::uint8_t styles = 0;
+        for (const std::string& member : set->members)
+        {
+            const auto style = FontStyleNamed(member);
+            if (!style)
+            {
+                Fail(member + " is not a font style");
+            }
+            styles = static_cast<std::uint8_t>(styles | *style);
+        }
+        return styles;
+    }
+
+    std::string_view Property() const { return property_.name; }
+
+private:
+    std::string_view resource_;
+    const forms::Property& property_;
+};
+
+template <class TTarget> using Setter = void (*)(TTarget&, const Setting&);
+
+template <class TTarget, std::size_t N>
+void Apply(TTarget& target,
+           const std::array<std::pair<std::string_view, Setter<TTarget>>, N>& table,
+           const Setting& setting, std::string_view className)
+{
+    for (const auto& [name, set] : table)
+    {
+        if (name == setting.Property())
+        {
+            set(target, setting);
+            return;
+        }
+    }
+    setting.Fail(std::string(className) + " has no property " + std::string(setting.Property()));
+}
+
+template <class TTarget> void SetBound(TTarget& target, int Bounds::*side, int value)
+{
+    Bounds bounds = target.BoundsRect();
+    bounds.*side = value;
+    target.SetBounds(bounds);
+}
+
+void SetFontPart(TForm& form, const std::function<void(TFont&)>& change)
+{
+    TFont font = form.Font();
+    change(font);
+    form.SetFont(font);
+}
+
+// Properties a form reads whose values only the original library used
+// (OldCreateOrder, TextHeight) are accepted and checked, and change nothing.
+const std::array<std::pair<std::string_view, Setter<TForm>>, 14> kFormProperties{{
+    {"Left",
+     [](TForm& f, const Setting& s)
+     {
+         SetBound(f, &Bounds::left, s.Integer());
+     }},
+    {"Top",
+     [](TForm& f, const Setting& s)
+     {
+         SetBound(f, &Bounds::top, s.Integer());
+     }},
+    {"Width",
+     [](TForm& f, const Setting& s)
+     {
+         SetBound(f, &Bounds::width, s.Integer());
+     }},
+    {"Height",
+     [](TForm& f, const Setting& s)
+     {
+         SetBound(f, &Bounds::height, s.Integer());
+     }},
+    {"Caption",
+     [](TForm& f, const Setting& s)
+     {
+         f.SetCaption(s.Text());
+     }},
+    {"Color",
+     [](TForm& f, const Setting& s)
+     {
+         f.SetColor(s.Named(ColorNamed, "a colour"));
+     }},
+    {"Font.Charset",
+     [](TForm& f, const Setting& s)
+     {
+         const auto charset = s.Named(CharsetNamed, "a character set");
+         SetFontPart(f, [charset](TFont& font) { font.Charset = charset; });
+     }},
+    {"Font.Color",
+     [](TForm& f, const Setting& s)
+     {
+         const auto color = s.Named(ColorNamed, "a colour");
+         SetFontPart(f, [color](TFont& font) { font.Color = color; });
+     }},
+    {"Font.Height",
+     [](TForm& f, const Setting& s)
+     {
+         const int height = s.Integer();
+         SetFontPart(f, [height](TFont& font) { font.Height = height; });
+     }},
+    {"Font.Name",
+     [](TForm& f, const Setting& s)
+     {
+         auto name = s.Text();
+         SetFontPart(f, [&name](TFont& font) { font.Name = std::move(name); });
+     }},
+    {"Font.Style",
+     [](TForm& f, const Setting& s)
+     {
+         const auto styles = s.FontStyles();
+         SetFontPart(f, [styles](TFont& font) { font.Style = styles; });
+     }},
+    {"OldCreateOrder",
+     [](TForm&, const Setting& s)
+     {
+         s.Boolean();
+     }},
+    {"PixelsPerInch",
+     [](TForm& f, const Setting& s)
+     {
+         const int ppi = s.Integer();
+         if (ppi <= 0)
+         {
+             s.Fail("PixelsPerInch must be above zero");
+         }
+         f.SetPixelsPerInch(ppi);
+     }},
+    {"TextHeight",
+     [](TForm&, const Setting& s)
+     {
+         s.Integer();
+     }},
+}};
+
+const std::array<std::pair<std::string_view, Setter<TButton>>, 6> kButtonProperties{{
+    {"Left",
+     [](TButton& b, const Setting& s)
+     {
+         SetBound(b, &Bounds::left, s.Integer());
+     }},
+    {"Top",
+     [](TButton& b, const Setting& s)
+     {
+         SetBound(b, &Bounds::top, s.Integer());
+     }},
+    {"Width",
+     [](TButton& b, const Setting& s)
+     {
+         SetBound(b, &Bounds::width, s.Integer());
+     }},
+    {"Height",
+     [](TButton& b, const Setting& s)
+     {
+         SetBound(b, &Bounds::height, s.Integer());
+     }},
+    {"Caption",
+     [](TButton& b, const Setting& s)
+     {
+         b.SetCaption(s.Text());
+     }},
+    {"TabOrder",
+     [](TButton& b, const Setting& s)
+     {
+         b.SetTabOrder(s.Integer());
+     }},
+}};
+
+int Scale(int value, int screen, int design)
+{
+    // Rounded to nearest, in 64 bits so that no stored value can overflow.
+    const std::int64_t scaled =
+        (static_cast<std::int64_t>(value) * screen * 2 + design) / (design * 2);
+    return static_cast<int>(scaled);
+}
+
+void ScaleToScreen(TForm& form, int screen)
+{
+    const int design = form.PixelsPerInch();
+    if (screen <= 0 || screen == design)
+    {
+        return;
+    }
+    Bounds outer = form.BoundsRect();
+    outer.width = Scale(outer.width, screen, design);
+    outer.height = Scale(outer.height, screen, design);
+    form.SetBounds(outer);
+    for (TButton* button : form.Buttons())
+    {
+        const Bounds b = button->BoundsRect();
+        button->SetBounds({Scale(b.left, screen, design), Scale(b.top, screen, design),
+                           Scale(b.width, screen, design), Scale(b.height, screen, design)});
+    }
+    TFont font = form.Font();
+    font.Height = Scale(font.Height, screen, design);
+    form.SetFont(font);
+    form.SetPixelsPerInch(screen);
+}
+
+void BindButton(TForm& form, const Published& published, const ObjectText& object,
+                std::string_view resource)
+{
+    if (object.className != "TButton")
+    {
+        throw EFormError(resource, object.line, "class " + object.className + " is not known");
+    }
+    if (!object.children.empty())
+    {
+        throw EFormError(resource, object.children.front().line,
+                         "a TButton cannot hold other objects");
+    }
+    // Owned by the form from here on, so a failure below cannot leak it.
+    auto* button = new TButton(&form);
+    button->SetName(object.name);
+    button->SetParent(&form);
+    if (!published.Assign(form, object.name, button))
+    {
+        throw EFormError(resource, object.line,
+                         std::string(published.ClassName()) + " has no field " + object.name +
+                             " of class TButton");
+    }
+    for (const Property& property : object.properties)
+    {
+        const Setting setting(resource, property);
+        if (property.name == "OnClick")
+        {
+            const std::string& handler = setting.Name();
+            button->OnClick = published.Handler(form, handler);
+            if (!button->OnClick)
+            {
+                setting.Fail(std::string(published.ClassName()) + " has no handler " + handler);
+            }
+            continue;
+        }
+        Apply(*button, kButtonProperties, setting, "TButton");
+    }
+}
+
+} // namespace
+
+void BindLayout(TForm& form, const Published& published, std::string_view layout,
+                std::string_view resource, int screenPixelsPerInch)
+{
+    const ObjectText root = ReadFormText(layout, resource);
+    if (root.className != published.ClassName())
+    {
+        throw EFormError(resource, root.line,
+                         "the layout is for class " + root.className + ", not " +
+                             std::string(published.ClassName()));
+    }
+    form.SetName(root.name);
+    for (const Property& property : root.properties)
+    {
+        Apply(form, kFormProperties, Setting(resource, property), published.ClassName());
+    }
+    std::set<std::string> names{root.name};
+    for (const ObjectText& child : root.children)
+    {
+        if (!names.insert(child.name).second)
+        {
+            throw EFormError(resource, child.line, "the name " + child.name + " is used twice");
+        }
+        BindButton(form, published, child, resource);
+    }
+    ScaleToScreen(form, screenPixelsPerInch);
+}
+
+} // namespace forms

@@ -1,0 +1,116 @@
+#include "Cp949.h"
+#include "DisplayCheck.h"
+#include "QtMessageBox.h"
+#include "QtWindow.h"
+#include "forms/Native.h"
+#include "rtl/Exception.h"
+#include "winapi/MessageBox.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QPixmap>
+#include <QScreen>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace qtbackend
+{
+namespace
+{
+
+std::string& FatalPrefix()
+{
+    static std::string prefix = "classdemo";
+    return prefix;
+}
+
+// Qt ends the process on a fatal error with an abort; one clear line and a
+// plain failing exit say the same without a crash.
+void ExitOnFatal(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtFatalMsg)
+    {
+        std::fprintf(stderr, "%s: %s\n", FatalPrefix().c_str(), message.toLocal8Bit().constData());
+        std::_Exit(1);
+    }
+    if (type != QtDebugMsg && type != QtInfoMsg)
+    {
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    }
+}
+
+class QtBackend final : public forms::Backend
+{
+public:
+    QtBackend(std::string_view programName, std::string_view iconBytes)
+        : programName_(programName), arguments_{programName_.data(), nullptr}
+    {
+        FatalPrefix() = programName_;
+        if (const auto why = WhyNoDisplay())
+        {
+            throw Exception(AnsiString(std::string_view(*why)));
+        }
+        qInstallMessageHandler(ExitOnFatal);
+        // Qt sees the program's name and nothing of its command line.
+        application_ = std::make_unique<QApplication>(argumentCount_, arguments_.data());
+        // The layer ends the program when the main window closes, not when the
+        // last window does: a box left open must not keep it alive, nor a box
+        // closed last end it early.
+        QApplication::setQuitOnLastWindowClosed(false);
+        QPixmap icon;
+        if (!iconBytes.empty() &&
+            icon.loadFromData(reinterpret_cast<const uchar*>(iconBytes.data()),
+                              static_cast<uint>(iconBytes.size()), "ICO"))
+        {
+            QApplication::setWindowIcon(QIcon(icon));
+        }
+    }
+
+    ~QtBackend() override { qInstallMessageHandler(nullptr); }
+
+    int ScreenPixelsPerInch() const override
+    {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        return screen == nullptr ? 96 : static_cast<int>(std::lround(screen->logicalDotsPerInch()));
+    }
+
+    std::unique_ptr<forms::NativeWindow> CreateWindow(std::function<void()> onClosed) override
+    {
+        return std::make_unique<QtWindow>(std::move(onClosed));
+    }
+
+    void Run() override { QApplication::exec(); }
+
+    void Quit() override { QApplication::exit(0); }
+
+    int ShowMessageBox(const winapi::MessageBoxCall& call) override
+    {
+        ShowNestedBox(IconForStyle(call.type), DecodeCp949(call.caption),
+                      LinesOf(DecodeCp949(call.text)));
+        return IDOK;
+    }
+
+    void ShowError(std::string_view title, std::string_view message) override
+    {
+        ShowNestedBox(QMessageBox::Critical, DecodeCp949(title), LinesOf(DecodeCp949(message)));
+    }
+
+private:
+    std::string programName_;
+    int argumentCount_ = 1;
+    std::vector<char*> arguments_;
+    std::unique_ptr<QApplication> application_;
+};
+
+} // namespace
+} // namespace qtbackend
+
+std::unique_ptr<forms::Backend> forms::CreateBackend(std::string_view programName,
+                                                     std::string_view iconBytes)
+{
+    return std::make_unique<qtbackend::QtBackend>(programName, iconBytes);
+}

@@ -1,0 +1,43 @@
+#include "QtButton.h"
+
+#include "QtStyle.h"
+
+namespace qtbackend
+{
+
+QtButton::QtButton(QWidget& window, std::function<void()> onClick)
+    : button_(new QPushButton(&window))
+{
+    // Enter presses the focused button, as Space does, as on the original desktop.
+    button_->setAutoDefault(true);
+    button_->setFocusPolicy(Qt::StrongFocus);
+    QObject::connect(button_, &QPushButton::clicked, button_,
+                     [onClick = std::move(onClick)] { onClick(); });
+}
+
+QtButton::~QtButton()
+{
+    delete button_.data();
+}
+
+void QtButton::SetBounds(const forms::Bounds& inParent)
+{
+    button_->setGeometry(inParent.left, inParent.top, inParent.width, inParent.height);
+}
+
+void QtButton::SetCaption(const std::u16string& caption)
+{
+    const QString text = QString::fromStdU16String(caption);
+    button_->setText(text);
+    button_->setAccessibleName(QString(text).remove(u'&'));
+}
+
+void QtButton::SetFont(const TFont& font)
+{
+    button_->setFont(FontFor(font));
+    QPalette palette = button_->palette();
+    palette.setColor(QPalette::ButtonText, ColorFor(font.Color, palette));
+    button_->setPalette(palette);
+}
+
+} // namespace qtbackend

@@ -1,0 +1,49 @@
+#include "QtStyle.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace qtbackend
+{
+
+QFont FontFor(const TFont& font)
+{
+    const QString name = QString::fromStdU16String(font.Name);
+    QStringList families{name};
+    if (name == u"굴림" || name.compare(u"Gulim", Qt::CaseInsensitive) == 0)
+    {
+        families = QStringList{QStringLiteral("Gulim"), QStringLiteral("굴림"),
+                               QStringLiteral("Baekmuk Gulim"), QStringLiteral("NanumGothic")};
+    }
+    QFont qfont;
+    qfont.setFamilies(families);
+    // A negative height is the character height; a positive one the cell
+    // height, which for these fonts is near enough the same size to ask for.
+    qfont.setPixelSize(std::max(1, font.Height < 0 ? -font.Height : font.Height));
+    qfont.setBold((font.Style & fsBold) != 0);
+    qfont.setItalic((font.Style & fsItalic) != 0);
+    qfont.setUnderline((font.Style & fsUnderline) != 0);
+    qfont.setStrikeOut((font.Style & fsStrikeOut) != 0);
+    return qfont;
+}
+
+QColor ColorFor(TColor color, const QPalette& palette)
+{
+    switch (color)
+    {
+    case clWindow:
+        return palette.color(QPalette::Base);
+    case clWindowText:
+        return palette.color(QPalette::WindowText);
+    case clBtnFace:
+        return palette.color(QPalette::Button);
+    case clBtnText:
+        return palette.color(QPalette::ButtonText);
+    default:
+        return QColor(static_cast<int>(color & 0xFFU), static_cast<int>((color >> 8U) & 0xFFU),
+                      static_cast<int>((color >> 16U) & 0xFFU));
+    }
+}
+
+} // namespace qtbackend

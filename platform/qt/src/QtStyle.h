@@ -1,0 +1,19 @@
+#pragma once
+
+#include "forms/Graphics.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+
+namespace qtbackend
+{
+
+// The font a stored layout names, with Korean fallbacks for 굴림, which no
+// Linux font carries under that name.
+QFont FontFor(const TFont& font);
+
+// A stored colour: one of the system's, through the palette, or BGR bytes.
+QColor ColorFor(TColor color, const QPalette& palette);
+
+} // namespace qtbackend

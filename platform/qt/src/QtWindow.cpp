@@ -1,0 +1,112 @@
+#include "QtWindow.h"
+
+#include "QtButton.h"
+#include "QtStyle.h"
+#include "X11FrameExtents.h"
+
+#include <QCloseEvent>
+
+#include <algorithm>
+
+namespace qtbackend
+{
+
+FormWidget::FormWidget(std::function<void()> onClosed) : onClosed_(std::move(onClosed)) {}
+
+void FormWidget::closeEvent(QCloseEvent* event)
+{
+    // The window stays until the layer destroys it; closing ends the program's loop.
+    event->ignore();
+    hide();
+    onClosed_();
+}
+
+QtWindow::QtWindow(std::function<void()> onClosed)
+    : widget_(std::make_unique<FormWidget>(std::move(onClosed)))
+{
+    widget_->setAutoFillBackground(true);
+}
+
+void QtWindow::SetBounds(const forms::Bounds& outer)
+{
+    outer_ = outer;
+    if (placedOnce_)
+    {
+        Place();
+    }
+}
+
+void QtWindow::Place()
+{
+    if (!placedOnce_)
+    {
+        frame_ = RequestFrameExtents(*widget_);
+        placedOnce_ = true;
+    }
+    // The stored rectangle is the outer one; the toolkit places and sizes what
+    // lies inside the frame, so the frame is taken off on every side.
+    widget_->setGeometry(outer_.left + frame_.left, outer_.top + frame_.top,
+                         std::max(1, outer_.width - frame_.left - frame_.right),
+                         std::max(1, outer_.height - frame_.top - frame_.bottom));
+}
+
+void QtWindow::SetCaption(const std::u16string& caption)
+{
+    widget_->setWindowTitle(QString::fromStdU16String(caption));
+}
+
+void QtWindow::SetColor(TColor color)
+{
+    QPalette palette = widget_->palette();
+    palette.setColor(QPalette::Window, ColorFor(color, palette));
+    widget_->setPalette(palette);
+}
+
+void QtWindow::SetFont(const TFont& font)
+{
+    widget_->setFont(FontFor(font));
+    QPalette palette = widget_->palette();
+    palette.setColor(QPalette::WindowText, ColorFor(font.Color, palette));
+    widget_->setPalette(palette);
+}
+
+std::unique_ptr<forms::NativeButton> QtWindow::AddButton(std::function<void()> onClick)
+{
+    return std::make_unique<QtButton>(*widget_, std::move(onClick));
+}
+
+void QtWindow::SetTabOrder(const std::vector<forms::NativeButton*>& inOrder)
+{
+    QWidget* previous = nullptr;
+    firstInTabOrder_ = nullptr;
+    for (forms::NativeButton* native : inOrder)
+    {
+        QWidget* button = static_cast<QtButton*>(native)->Widget();
+        if (previous == nullptr)
+        {
+            firstInTabOrder_ = button;
+        }
+        else
+        {
+            QWidget::setTabOrder(previous, button);
+        }
+        previous = button;
+    }
+}
+
+void QtWindow::Show()
+{
+    Place();
+    widget_->show();
+    if (firstInTabOrder_ != nullptr)
+    {
+        firstInTabOrder_->setFocus(Qt::ActiveWindowFocusReason);
+    }
+}
+
+void QtWindow::Close()
+{
+    widget_->close();
+}
+
+} // namespace qtbackend

@@ -1,0 +1,33 @@
+#include "TForm1.h"
+#include "forms/Application.h"
+#include "forms/ProgramStart.h"
+#include "winapi/Types.h"
+
+int WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
+{
+    try
+    {
+        Application->Initialize();
+        Application->CreateForm(&Form1);
+        Application->Run();
+    }
+    catch (const Exception& exception)
+    {
+        Application->ShowException(&exception);
+        // A failure at start-up must not read as success.
+        return 1;
+    }
+    catch (...)
+    {
+        const Exception exception("");
+        Application->ShowException(&exception);
+        return 1;
+    }
+    return 0;
+}
+
+// The system's start-up code: the application object lives around WinMain.
+int main()
+{
+    return forms::RunProgram(WinMain);
+}
