@@ -75,6 +75,14 @@ void TApplication::Adopt(TForm* form)
     form->ReadLayout();
 }
 
+void TApplication::Forget(const TForm* form) noexcept
+{
+    if (mainForm_ == form)
+    {
+        mainForm_ = nullptr;
+    }
+}
+
 void TApplication::Run()
 {
     if (mainForm_ == nullptr)

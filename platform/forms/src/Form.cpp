@@ -24,6 +24,10 @@ TForm::TForm(TComponent* owner) : TComponent(owner)
 
 TForm::~TForm()
 {
+    if (Application != nullptr)
+    {
+        Application->Forget(this);
+    }
     // The buttons live on this window: they go before it does.
     DestroyComponents();
 }

@@ -256,9 +256,12 @@ const std::array<std::pair<std::string_view, Setter<TButton>>, 6> kButtonPropert
 
 int Scale(int value, int screen, int design)
 {
-    // Rounded to nearest, in 64 bits so that no stored value can overflow.
+    // value * screen / design, rounded half away from zero (as negative font
+    // heights need), in 64 bits so that no stored value can overflow.
+    const std::int64_t twice = std::int64_t{2} * value * screen;
+    const std::int64_t halves = std::int64_t{2} * design;
     const std::int64_t scaled =
-        (static_cast<std::int64_t>(value) * screen * 2 + design) / (design * 2);
+        twice >= 0 ? (twice + design) / halves : -((-twice + design) / halves);
     return static_cast<int>(scaled);
 }
 

@@ -28,18 +28,24 @@ std::string& FatalPrefix()
     return prefix;
 }
 
+QtMessageHandler& PreviousHandler()
+{
+    static QtMessageHandler previous = nullptr;
+    return previous;
+}
+
 // Qt ends the process on a fatal error with an abort; one clear line and a
 // plain failing exit say the same without a crash.
-void ExitOnFatal(QtMsgType type, const QMessageLogContext&, const QString& message)
+void ExitOnFatal(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type == QtFatalMsg)
     {
         std::fprintf(stderr, "%s: %s\n", FatalPrefix().c_str(), message.toLocal8Bit().constData());
         std::_Exit(1);
     }
-    if (type != QtDebugMsg && type != QtInfoMsg)
+    if (PreviousHandler() != nullptr)
     {
-        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+        PreviousHandler()(type, context, message);
     }
 }
 
@@ -54,7 +60,7 @@ public:
         {
             throw Exception(AnsiString(std::string_view(*why)));
         }
-        qInstallMessageHandler(ExitOnFatal);
+        PreviousHandler() = qInstallMessageHandler(ExitOnFatal);
         // Qt sees the program's name and nothing of its command line.
         application_ = std::make_unique<QApplication>(argumentCount_, arguments_.data());
         // The layer ends the program when the main window closes, not when the
@@ -70,7 +76,7 @@ public:
         }
     }
 
-    ~QtBackend() override { qInstallMessageHandler(nullptr); }
+    ~QtBackend() override { qInstallMessageHandler(PreviousHandler()); }
 
     int ScreenPixelsPerInch() const override
     {

@@ -56,8 +56,10 @@ std::optional<std::vector<std::uint32_t>> Cardinals(xcb_connection_t* connection
 
 FrameExtents RequestFrameExtents(QWidget& window)
 {
+    // Other platforms may answer for X11 too (offscreen does) without a connection.
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr)
+    if (QGuiApplication::platformName() != QStringLiteral("xcb") || x11 == nullptr ||
+        x11->connection() == nullptr)
     {
         return {};
     }

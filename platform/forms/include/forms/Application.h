@@ -52,7 +52,10 @@ public:
     forms::Backend& Native();
 
 private:
+    friend class TForm;
     void Adopt(TForm* form);
+    // A form going away is no longer the main window.
+    void Forget(const TForm* form) noexcept;
 
     AnsiString title_;
     TForm* mainForm_ = nullptr;

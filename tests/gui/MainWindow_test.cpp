@@ -1,0 +1,215 @@
+// The main window as a user meets it: its layout, and what each click shows.
+#include "OpenBoxes.h"
+#include "TForm1.h"
+#include "Watchdog.h"
+#include "forms/Application.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QPushButton>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace
+{
+
+const QString kProDelphiReport = QStringLiteral("C++클래스로 계산한 결과: 3\n\n"
+                                                "이건 C++ String 문자열입니당 : 300\n\n"
+                                                "이건 value 멤버 변수값: 600");
+const QString kProDelphi2Report = QStringLiteral("C++클래스로 계산한 결과: 5\n\n"
+                                                 "이건 C++ String 문자열입니당 : 500\n\n"
+                                                 "이건 value 멤버 변수값: 1000");
+
+class MainWindow : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Application->CreateForm(&form_);
+        form_->Show();
+        for (QWidget* widget : QApplication::topLevelWidgets())
+        {
+            if (widget->isVisible() && widget->windowTitle() == kTitle)
+            {
+                window_ = widget;
+            }
+        }
+        ASSERT_NE(window_, nullptr) << "no visible window with the form's caption";
+        buttons_ = window_->findChildren<QPushButton*>();
+        ASSERT_EQ(buttons_.size(), 2);
+        std::sort(buttons_.begin(), buttons_.end(),
+                  [](const QPushButton* a, const QPushButton* b) { return a->y() < b->y(); });
+    }
+
+    void TearDown() override { Free(form_); }
+
+    QPushButton& Button1() { return *buttons_[0]; }
+    QPushButton& Button2() { return *buttons_[1]; }
+
+    static inline const QString kTitle =
+        QStringLiteral("Delphi에서 C++로 구현한 클래스를 사용하는 방법 예제.");
+
+    TForm1* form_ = nullptr;
+    QWidget* window_ = nullptr;
+    QList<QPushButton*> buttons_;
+    Watchdog watchdog_;
+};
+
+TEST_F(MainWindow, ShowsTheStoredLayout)
+{
+    // With no window manager there is no frame to take off: the window itself
+    // has the outer rectangle.
+    EXPECT_EQ(window_->geometry(), QRect(210, 111, 614, 192));
+    EXPECT_TRUE(window_->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(window_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(window_->windowFlags().testFlag(Qt::WindowSystemMenuHint));
+    EXPECT_NE(window_->minimumSize(), window_->maximumSize()) << "the window must be sizeable";
+    EXPECT_FALSE(QApplication::windowIcon().isNull());
+
+    const struct
+    {
+        QPushButton* button;
+        QRect geometry;
+        QString caption;
+    } expected[] = {
+        {&Button1(), QRect(40, 40, 465, 25),
+         QStringLiteral(
+             "C++에서 구현하고 생성한 클래스를 델파이에서 사용하는 예제 : 눌러 보세용.")},
+        {&Button2(), QRect(40, 88, 465, 25),
+         QStringLiteral("이건 C++로 구현된 클래스를  델파이 유닛에서 생성 사용.")},
+    };
+    for (const auto& e : expected)
+    {
+        EXPECT_EQ(e.button->geometry(), e.geometry);
+        EXPECT_EQ(e.button->text(), e.caption);
+        EXPECT_EQ(e.button->font().pixelSize(), 12);
+        EXPECT_EQ(e.button->font().families().value(0), QStringLiteral("Gulim"));
+        EXPECT_TRUE(e.button->autoDefault()) << "Enter must press the focused button";
+    }
+
+    // 굴림 itself is not on Linux: one of its stand-ins must be what draws.
+    const QString drawn = QFontInfo(window_->font()).family();
+    EXPECT_TRUE(window_->font().families().contains(drawn)) << drawn.toStdString();
+
+    EXPECT_EQ(window_->focusWidget(), &Button1()) << "tab order 0 starts with the focus";
+    EXPECT_EQ(Button1().nextInFocusChain(), &Button2());
+}
+
+TEST_F(MainWindow, EachButtonShowsItsReportUnderItsCaption)
+{
+    const struct
+    {
+        QPushButton& button;
+        QString caption;
+        QString report;
+    } cases[] = {
+        {Button1(), QStringLiteral("알림"), kProDelphiReport},
+        {Button1(), QStringLiteral("알림"), kProDelphiReport}, // the same again
+        {Button2(), QStringLiteral("알음"), kProDelphi2Report},
+    };
+    for (const auto& c : cases)
+    {
+        std::vector<SeenBox> seen;
+        WhenIdle(
+            [&seen]
+            {
+                for (QMessageBox* box : OpenBoxes())
+                {
+                    seen.push_back(Read(*box));
+                    PressOk(*box);
+                }
+            });
+        QTest::mouseClick(&c.button, Qt::LeftButton);
+
+        ASSERT_EQ(seen.size(), 1U) << "one click, one box";
+        EXPECT_EQ(seen[0].title, c.caption);
+        EXPECT_EQ(seen[0].text, c.report);
+        EXPECT_EQ(seen[0].icon, QMessageBox::Warning);
+        EXPECT_EQ(seen[0].buttons, std::vector<QString>{QStringLiteral("OK")});
+        EXPECT_TRUE(OpenBoxes().empty());
+    }
+}
+
+TEST_F(MainWindow, KeysThatCloseTheBoxAndPressTheButton)
+{
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape})
+    {
+        int boxes = 0;
+        WhenIdle(
+            [&boxes, key]
+            {
+                for (QMessageBox* box : OpenBoxes())
+                {
+                    ++boxes;
+                    QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, key);
+                }
+            });
+        // Enter on the focused button presses it as a click does.
+        QTest::keyClick(&Button2(), Qt::Key_Return);
+        EXPECT_EQ(boxes, 1) << "key " << key;
+        EXPECT_TRUE(OpenBoxes().empty()) << "key " << key << " left the box open";
+    }
+}
+
+// A click while a box is open starts a second run inside the first one's loop.
+// Each run ends only when its own box closes, in whichever order that happens.
+TEST_F(MainWindow, BoxesOpenInsideBoxesAndCloseInEitherOrder)
+{
+    for (const bool outerFirst : {true, false})
+    {
+        std::vector<QString> opened;
+        std::vector<QString> finished;
+        WhenIdle(
+            [&]
+            {
+                ASSERT_EQ(OpenBoxes().size(), 1U);
+                opened.push_back(Read(*OpenBoxes()[0]).text);
+                WhenIdle(
+                    [&]
+                    {
+                        const auto boxes = OpenBoxes();
+                        ASSERT_EQ(boxes.size(), 2U) << "the main window must take the second click";
+                        QMessageBox* outer = nullptr;
+                        QMessageBox* inner = nullptr;
+                        for (QMessageBox* box : boxes)
+                        {
+                            (box->windowTitle() == QStringLiteral("알림") ? outer : inner) = box;
+                        }
+                        ASSERT_TRUE(outer != nullptr && inner != nullptr);
+                        opened.push_back(Read(*inner).text);
+                        if (outerFirst)
+                        {
+                            PressOk(*outer);
+                            EXPECT_FALSE(outer->isVisible());
+                            EXPECT_TRUE(inner->isVisible());
+                            EXPECT_TRUE(finished.empty()) << "the first run waits for the second";
+                        }
+                        PressOk(*inner);
+                        if (!outerFirst)
+                        {
+                            // Its run over, the second box is gone; the first stays.
+                            WhenIdle(
+                                [outer]
+                                {
+                                    EXPECT_EQ(OpenBoxes(), std::vector<QMessageBox*>{outer});
+                                    PressOk(*outer);
+                                });
+                        }
+                    });
+                QTest::mouseClick(&Button2(), Qt::LeftButton);
+                finished.push_back(QStringLiteral("Button2"));
+            });
+        QTest::mouseClick(&Button1(), Qt::LeftButton);
+        finished.push_back(QStringLiteral("Button1"));
+
+        EXPECT_EQ(opened, (std::vector<QString>{kProDelphiReport, kProDelphi2Report}));
+        EXPECT_EQ(finished,
+                  (std::vector<QString>{QStringLiteral("Button2"), QStringLiteral("Button1")}));
+        EXPECT_TRUE(OpenBoxes().empty());
+    }
+}
+
+} // namespace

@@ -1,0 +1,44 @@
+#include "OpenBoxes.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+std::vector<QMessageBox*> OpenBoxes()
+{
+    std::vector<QMessageBox*> boxes;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+    {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        if (box != nullptr && box->isVisible())
+        {
+            boxes.push_back(box);
+        }
+    }
+    return boxes;
+}
+
+SeenBox Read(const QMessageBox& box)
+{
+    SeenBox seen{box.windowTitle(), box.text(), box.icon(), {}};
+    for (QAbstractButton* button : box.buttons())
+    {
+        seen.buttons.push_back(button->text().remove(u'&'));
+    }
+    return seen;
+}
+
+void PressOk(QMessageBox& box)
+{
+    QAbstractButton* ok = box.button(QMessageBox::Ok);
+    ASSERT_NE(ok, nullptr);
+    QTest::mouseClick(ok, Qt::LeftButton);
+}
+
+void WhenIdle(std::function<void()> step)
+{
+    QTimer::singleShot(0, qApp, std::move(step));
+}
