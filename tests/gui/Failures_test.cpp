@@ -89,17 +89,7 @@ TEST_F(Failures, AFailingHandlerIsShownAndTheProgramRunsOn)
     for (const auto& c : cases)
     {
         form_->onClick = c.fail;
-        std::vector<SeenBox> seen;
-        WhenIdle(
-            [&seen]
-            {
-                for (QMessageBox* box : OpenBoxes())
-                {
-                    seen.push_back(Read(*box));
-                    PressOk(*box);
-                }
-            });
-        QTest::mouseClick(&Button(), Qt::LeftButton);
+        const std::vector<SeenBox> seen = ClickAndCloseBoxes(Button());
 
         ASSERT_EQ(seen.size(), 1U);
         EXPECT_EQ(seen[0].title, QString::fromStdString(std::string(Application->Title().View())));

@@ -112,17 +112,7 @@ TEST_F(MainWindow, EachButtonShowsItsReportUnderItsCaption)
     };
     for (const auto& c : cases)
     {
-        std::vector<SeenBox> seen;
-        WhenIdle(
-            [&seen]
-            {
-                for (QMessageBox* box : OpenBoxes())
-                {
-                    seen.push_back(Read(*box));
-                    PressOk(*box);
-                }
-            });
-        QTest::mouseClick(&c.button, Qt::LeftButton);
+        const std::vector<SeenBox> seen = ClickAndCloseBoxes(c.button);
 
         ASSERT_EQ(seen.size(), 1U) << "one click, one box";
         EXPECT_EQ(seen[0].title, c.caption);

@@ -42,3 +42,19 @@ void WhenIdle(std::function<void()> step)
 {
     QTimer::singleShot(0, qApp, std::move(step));
 }
+
+std::vector<SeenBox> ClickAndCloseBoxes(QWidget& widget)
+{
+    std::vector<SeenBox> seen;
+    WhenIdle(
+        [&seen]
+        {
+            for (QMessageBox* box : OpenBoxes())
+            {
+                seen.push_back(Read(*box));
+                PressOk(*box);
+            }
+        });
+    QTest::mouseClick(&widget, Qt::LeftButton);
+    return seen;
+}
