@@ -11,6 +11,9 @@ void ShowNestedBox(QMessageBox::Icon icon, const QString& title, const QString& 
     // Never rich text: a report that happens to look like HTML shows as written.
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::NonModal);
+    // A title and a close button, and nothing to minimise or maximise.
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowCloseButtonHint);
     box.setEscapeButton(QMessageBox::Ok);
     box.setDefaultButton(QMessageBox::Ok);
     QEventLoop loop;
