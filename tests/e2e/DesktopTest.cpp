@@ -1,0 +1,48 @@
+#include "DesktopTest.h"
+
+#include "ProgramPath.h"
+#include "xdrive/ProgramWindow.h"
+#include "xdrive/Windows.h"
+
+#include <string>
+
+namespace e2e
+{
+
+void DesktopTest::startProgram()
+{
+    program_ = std::make_unique<xdrive::Program>(programPath(), desktop_.programEnvironment());
+    mainWindow_ = xdrive::waitForProgramWindow(x(), *program_, mainTitle, startTimeout);
+}
+
+xdrive::WindowId DesktopTest::openBox(xdrive::Point clickAt, std::string_view title)
+{
+    xdrive::click(x(), mainWindow_, clickAt);
+    return xdrive::waitForProgramWindow(x(), *program_, title, stepTimeout);
+}
+
+void DesktopTest::dismissBox(xdrive::WindowId box, xdrive::Key key)
+{
+    xdrive::waitForInputFocus(x(), box, stepTimeout);
+    xdrive::pressKey(x(), key);
+    xdrive::waitUntilGone(x(), box, stepTimeout);
+}
+
+xdrive::ProgramExit DesktopTest::closeMainWindow()
+{
+    xdrive::requestClose(x(), mainWindow_);
+    return program_->waitForExit(exitTimeout);
+}
+
+::testing::AssertionResult DesktopTest::endedWith(const xdrive::ProgramExit& exit, int code)
+{
+    if (exit.exitedWith(code))
+    {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "expected the program to exit with code " << code
+                                         << ", but it " << exit.describe() << "; its stderr:\n"
+                                         << program_->standardError();
+}
+
+} // namespace e2e

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "ExpectedProgram.h"
+#include "Timeouts.h"
+#include "xdrive/Connection.h"
+#include "xdrive/Input.h"
+#include "xdrive/Program.h"
+#include "xdrive/VirtualDesktop.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string_view>
+
+namespace e2e
+{
+
+// Each test gets a desktop of its own, so that no window, focus or pointer position is left
+// over from another, and runs the program on it.
+class DesktopTest : public ::testing::Test
+{
+protected:
+    explicit DesktopTest(const xdrive::DesktopOptions& options = {}) : desktop_(options) {}
+
+    xdrive::Connection& x() { return desktop_.connection(); }
+    xdrive::WindowId mainWindow() const { return mainWindow_; }
+
+    // Starts the program and waits for its main window.
+    void startProgram();
+
+    // Clicks the main window at the point and waits for a box with the title.
+    xdrive::WindowId openBox(xdrive::Point clickAt, std::string_view title);
+
+    // Once the box has the keyboard focus, presses the key and waits for the box to go.
+    void dismissBox(xdrive::WindowId box, xdrive::Key key);
+
+    // Asks the main window to close, as the window manager's close button does, and waits for
+    // the program to end.
+    xdrive::ProgramExit closeMainWindow();
+
+    // Passes if the program ended with this exit code; otherwise shows how it ended and its
+    // stderr.
+    ::testing::AssertionResult endedWith(const xdrive::ProgramExit& exit, int code);
+
+private:
+    xdrive::VirtualDesktop desktop_;
+    std::unique_ptr<xdrive::Program> program_; // ends before the desktop does
+    xdrive::WindowId mainWindow_ = 0;
+};
+
+} // namespace e2e

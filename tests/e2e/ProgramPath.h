@@ -1,0 +1,11 @@
+#pragma once
+
+#include <filesystem>
+
+namespace e2e
+{
+
+// The program under test: $CLASSDEMO_PROGRAM if set, else the one this build made.
+std::filesystem::path programPath();
+
+} // namespace e2e

@@ -1,0 +1,16 @@
+#include "Tour.h"
+
+#include <iostream>
+
+int main(int argc, char** argv)
+{
+    if (argc != 3)
+    {
+        std::cerr << "usage: " << (argc > 0 ? argv[0] : "classdemo-tour")
+                  << " PROGRAM OUTPUT-DIRECTORY\n"
+                     "Runs PROGRAM on a virtual desktop, presses its buttons and saves\n"
+                     "window.png, box-button1.png and box-button2.png into OUTPUT-DIRECTORY.\n";
+        return 2;
+    }
+    return tour::runTour(argv[1], argv[2], std::cout) ? 0 : 1;
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "xdrive/Environment.h"
+#include "xdrive/Poll.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace xdrive
+{
+
+struct ExitStatus
+{
+    enum class Kind
+    {
+        Exited,
+        KilledBySignal,
+    };
+    Kind kind = Kind::Exited;
+    int value = 0; // the exit code or the signal number
+
+    bool exitedWith(int code) const { return kind == Kind::Exited && value == code; }
+    std::string describe() const;
+};
+
+struct SpawnOptions
+{
+    std::vector<std::string> argv; // argv[0] is looked up in PATH when it has no slash
+    Environment environment = Environment::inherited();
+    std::filesystem::path stdoutPath; // empty: /dev/null
+    std::filesystem::path stderrPath; // empty: /dev/null
+    int inheritedFd = -1;             // kept open in the child under the same number
+};
+
+// A child process that cannot outlive its owner: the destructor kills and reaps it, and the
+// kernel kills it should this process die first, so that no X server is ever left behind.
+class ChildProcess
+{
+public:
+    explicit ChildProcess(const SpawnOptions& options);
+    ~ChildProcess();
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    pid_t pid() const { return pid_; }
+    const std::string& name() const { return name_; }
+
+    // The exit status once the process has ended; never blocks.
+    std::optional<ExitStatus> poll();
+    bool running() { return !poll().has_value(); }
+    std::optional<ExitStatus> waitFor(milliseconds timeout);
+
+    // SIGTERM first, so that a server may clean up after itself; SIGKILL once grace runs out.
+    ExitStatus terminate(milliseconds grace);
+    ExitStatus kill();
+
+private:
+    std::string name_;
+    pid_t pid_ = -1;
+    std::optional<ExitStatus> status_;
+};
+
+} // namespace xdrive

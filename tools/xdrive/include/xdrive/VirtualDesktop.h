@@ -1,0 +1,58 @@
+#pragma once
+
+#include "xdrive/ChildProcess.h"
+#include "xdrive/Connection.h"
+#include "xdrive/Environment.h"
+#include "xdrive/Poll.h"
+#include "xdrive/TempDir.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace xdrive
+{
+
+struct DesktopOptions
+{
+    bool windowManager = true; // openbox
+    int width = 1024;
+    int height = 768;
+    int dpi = 96;
+    milliseconds startTimeout{15000}; // for each of the server and the window manager
+};
+
+// A private X desktop: Xvfb on a display number it picks itself, since other servers may run
+// on this machine, and openbox on it. Both are ready when the constructor returns, and gone,
+// reaped, when the destructor does.
+class VirtualDesktop
+{
+public:
+    explicit VirtualDesktop(const DesktopOptions& options = {});
+    ~VirtualDesktop();
+    VirtualDesktop(const VirtualDesktop&) = delete;
+    VirtualDesktop& operator=(const VirtualDesktop&) = delete;
+
+    const std::string& displayName() const { return displayName_; }
+    Connection& connection() { return *connection_; }
+    bool hasWindowManager() const { return windowManager_ != nullptr; }
+
+    // This process's environment pointed at this desktop, with a private home, so that a
+    // program started in it sees no settings but its own and no other display.
+    Environment programEnvironment() const;
+
+private:
+    void startServer(const DesktopOptions& options);
+    void shutDown() noexcept;
+    void startWindowManager(const DesktopOptions& options);
+
+    TempDir dir_;
+    std::filesystem::path home_;
+    std::filesystem::path runtimeDir_;
+    std::unique_ptr<ChildProcess> server_;
+    std::string displayName_;
+    std::unique_ptr<Connection> connection_; // closed before the server goes
+    std::unique_ptr<ChildProcess> windowManager_;
+};
+
+} // namespace xdrive

@@ -1,0 +1,163 @@
+#include "xdrive/Input.h"
+
+#include "Native.h"
+#include "xdrive/Failure.h"
+#include "xdrive/Poll.h"
+#include "xdrive/Windows.h"
+
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include <algorithm>
+#include <sstream>
+
+namespace xdrive
+{
+
+namespace
+{
+
+constexpr milliseconds uncoverTimeout{2000};
+
+std::string describe(Connection& connection, WindowId window)
+{
+    std::ostringstream text;
+    text << "window 0x" << std::hex << window;
+    if (const auto name = title(connection, window))
+    {
+        text << " \"" << *name << '"';
+    }
+    return text.str();
+}
+
+KeySym keysym(Key key)
+{
+    switch (key)
+    {
+    case Key::Return:
+        return XK_Return;
+    case Key::Space:
+        return XK_space;
+    case Key::Escape:
+        return XK_Escape;
+    }
+    return NoSymbol;
+}
+
+void requireXTest(Connection::Native& native)
+{
+    int eventBase = 0;
+    int errorBase = 0;
+    int major = 0;
+    int minor = 0;
+    if (XTestQueryExtension(native.display, &eventBase, &errorBase, &major, &minor) == False)
+    {
+        throw Failure("the X server has no XTEST extension to send input with");
+    }
+}
+
+void sendClientMessage(Connection::Native& native, Window target, Window about,
+                       const std::string& type, long mask, std::initializer_list<long> data)
+{
+    XClientMessageEvent message{};
+    message.type = ClientMessage;
+    message.window = about;
+    message.message_type = native.atom(type);
+    message.format = 32;
+    std::copy(data.begin(), data.end(), message.data.l);
+    XEvent event{};
+    event.xclient = message;
+    XSendEvent(native.display, target, False, mask, &event);
+}
+
+} // namespace
+
+void click(Connection& connection, WindowId window, Point clientPoint)
+{
+    auto& native = connection.native();
+    requireXTest(native);
+    const Rect client = clientGeometry(connection, window);
+    const Point at{client.x + clientPoint.x, client.y + clientPoint.y};
+    std::ostringstream where;
+    where << "point " << clientPoint << " of " << describe(connection, window);
+    if (!client.contains(at))
+    {
+        throw Failure(where.str() + " lies outside its client area " +
+                      (std::ostringstream() << client).str());
+    }
+    // A window that has just gone may leave its frame on the screen a moment longer, as a
+    // person would see it fade before clicking; one that stays is in the way for real.
+    WindowId under = 0;
+    if (!pollUntil(uncoverTimeout,
+                   [&]
+                   {
+                       under = windowAt(connection, at);
+                       return isInside(connection, under, window);
+                   }))
+    {
+        throw Failure(where.str() + " is covered by " + describe(connection, under));
+    }
+    XTestFakeMotionEvent(native.display, native.screen, at.x, at.y, CurrentTime);
+    XTestFakeButtonEvent(native.display, Button1, True, CurrentTime);
+    XTestFakeButtonEvent(native.display, Button1, False, CurrentTime);
+    XSync(native.display, False);
+}
+
+void pressKey(Connection& connection, Key key)
+{
+    auto& native = connection.native();
+    requireXTest(native);
+    const KeyCode code = XKeysymToKeycode(native.display, keysym(key));
+    if (code == 0)
+    {
+        throw Failure("the keyboard map has no key for " +
+                      std::string(XKeysymToString(keysym(key))));
+    }
+    XTestFakeKeyEvent(native.display, code, True, CurrentTime);
+    XTestFakeKeyEvent(native.display, code, False, CurrentTime);
+    XSync(native.display, False);
+}
+
+void requestClose(Connection& connection, WindowId window)
+{
+    auto& native = connection.native();
+    ErrorTrap trap(native);
+    Atom* protocols = nullptr;
+    int count = 0;
+    const Status ok = XGetWMProtocols(native.display, window, &protocols, &count);
+    const XPtr<Atom> owned(protocols);
+    const Atom deleteWindow = native.atom("WM_DELETE_WINDOW");
+    const bool acceptsDelete =
+        ok != 0 && protocols != nullptr &&
+        std::find(protocols, protocols + count, deleteWindow) != protocols + count;
+    if (trap.failed() || !acceptsDelete)
+    {
+        throw Failure(describe(connection, window) +
+                      " does not accept WM_DELETE_WINDOW, so it cannot be asked to close");
+    }
+    sendClientMessage(native, window, window, "WM_PROTOCOLS", NoEventMask,
+                      {static_cast<long>(deleteWindow), CurrentTime});
+    if (trap.failed())
+    {
+        throw Failure(describe(connection, window) + " went away before it could be closed");
+    }
+}
+
+void activate(Connection& connection, WindowId window)
+{
+    auto& native = connection.native();
+    if (windowManagerRunning(native))
+    {
+        // Source 2 says a pager asks, which EWMH managers honour without focus-stealing checks.
+        sendClientMessage(native, native.root, window, "_NET_ACTIVE_WINDOW",
+                          SubstructureRedirectMask | SubstructureNotifyMask, {2, CurrentTime, 0});
+    }
+    else
+    {
+        XRaiseWindow(native.display, window);
+        XSetInputFocus(native.display, window, RevertToParent, CurrentTime);
+    }
+    XSync(native.display, False);
+}
+
+} // namespace xdrive

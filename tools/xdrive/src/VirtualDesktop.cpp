@@ -1,0 +1,193 @@
+#include "xdrive/VirtualDesktop.h"
+
+#include "FileDescriptor.h"
+#include "Native.h"
+#include "ReadFile.h"
+#include "xdrive/Failure.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+
+namespace xdrive
+{
+
+namespace
+{
+
+constexpr milliseconds serverGrace{5000};
+
+std::string logExcerpt(const std::filesystem::path& log)
+{
+    // The end of a log says why a server stopped; the start is mostly its banner.
+    constexpr std::size_t keep = 2000;
+    std::string text = readFile(log);
+    if (text.size() > keep)
+    {
+        text = "..." + text.substr(text.size() - keep);
+    }
+    return text.empty() ? std::string(" (its log is empty)") : "; its log ends:\n" + text;
+}
+
+// Xvfb writes the display number it chose, then a newline, once it accepts clients.
+std::optional<std::string> readDisplayNumber(int fd, milliseconds timeout, ChildProcess& server)
+{
+    std::string number;
+    const auto deadline = Clock::now() + timeout;
+    while (Clock::now() < deadline)
+    {
+        pollfd waiting{fd, POLLIN, 0};
+        const int ready = ::poll(&waiting, 1, 50);
+        if (ready < 0 && errno != EINTR)
+        {
+            return std::nullopt;
+        }
+        if (ready <= 0)
+        {
+            if (!server.running())
+            {
+                return std::nullopt;
+            }
+            continue;
+        }
+        char c = 0;
+        const ssize_t got = ::read(fd, &c, 1);
+        if (got <= 0)
+        {
+            return std::nullopt; // closed: the server went away without a display
+        }
+        if (c == '\n')
+        {
+            return number.empty() ? std::nullopt : std::optional(number);
+        }
+        number.push_back(c);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+VirtualDesktop::VirtualDesktop(const DesktopOptions& options) : dir_("xdrive-desktop")
+{
+    home_ = dir_.makePrivateSubdir("home");
+    runtimeDir_ = dir_.makePrivateSubdir("runtime");
+    try
+    {
+        startServer(options);
+        if (options.windowManager)
+        {
+            startWindowManager(options);
+        }
+    }
+    catch (...)
+    {
+        shutDown();
+        throw;
+    }
+}
+
+VirtualDesktop::~VirtualDesktop()
+{
+    shutDown();
+}
+
+void VirtualDesktop::shutDown() noexcept
+{
+    windowManager_.reset();
+    connection_.reset();
+    if (server_)
+    {
+        // A server ended by SIGTERM removes its lock file and socket; SIGKILL would leave them.
+        server_->terminate(serverGrace);
+        server_.reset();
+    }
+}
+
+void VirtualDesktop::startServer(const DesktopOptions& options)
+{
+    int fds[2] = {-1, -1};
+    if (::pipe2(fds, O_CLOEXEC) != 0)
+    {
+        throw Failure(std::string("cannot create a pipe for Xvfb: ") + std::strerror(errno));
+    }
+    FileDescriptor displayRead(fds[0]);
+    FileDescriptor displayWrite(fds[1]);
+
+    const auto log = dir_.path() / "Xvfb.log";
+    SpawnOptions spawn;
+    spawn.argv = {"Xvfb",
+                  "-displayfd",
+                  std::to_string(displayWrite.get()),
+                  "-screen",
+                  "0",
+                  std::to_string(options.width) + "x" + std::to_string(options.height) + "x24",
+                  "-dpi",
+                  std::to_string(options.dpi),
+                  "-nolisten",
+                  "tcp",
+                  "-noreset"};
+    spawn.stdoutPath = log;
+    spawn.stderrPath = log;
+    spawn.inheritedFd = displayWrite.get();
+    server_ = std::make_unique<ChildProcess>(spawn);
+    displayWrite.reset(); // so that the read sees the end should Xvfb die
+
+    const auto number = readDisplayNumber(displayRead.get(), options.startTimeout, *server_);
+    if (!number)
+    {
+        const auto status = server_->poll();
+        throw Failure("Xvfb did not report a display within " +
+                      std::to_string(options.startTimeout.count()) + " ms" +
+                      (status ? " and " + status->describe() : std::string()) + logExcerpt(log));
+    }
+    displayName_ = ":" + *number;
+    connection_ = Connection::openWhenReady(displayName_, options.startTimeout);
+}
+
+void VirtualDesktop::startWindowManager(const DesktopOptions& options)
+{
+    const auto log = dir_.path() / "openbox.log";
+    SpawnOptions spawn;
+    spawn.argv = {"openbox", "--sm-disable"};
+    spawn.environment = programEnvironment();
+    spawn.stdoutPath = log;
+    spawn.stderrPath = log;
+    windowManager_ = std::make_unique<ChildProcess>(spawn);
+
+    auto& native = connection_->native();
+    const bool announced =
+        pollUntil(options.startTimeout,
+                  [&] { return !windowManager_->running() || windowManagerRunning(native); });
+    if (const auto status = windowManager_->poll())
+    {
+        throw Failure("openbox " + status->describe() + " on " + displayName_ + logExcerpt(log));
+    }
+    if (!announced || !windowManagerManagesNewWindows(native, options.startTimeout))
+    {
+        throw Failure("openbox did not take over display " + displayName_ + " within " +
+                      std::to_string(options.startTimeout.count()) + " ms" + logExcerpt(log));
+    }
+}
+
+Environment VirtualDesktop::programEnvironment() const
+{
+    Environment environment = Environment::inherited();
+    environment.set("DISPLAY", displayName_)
+        .set("HOME", home_.string())
+        .set("XDG_CONFIG_HOME", (home_ / ".config").string())
+        .set("XDG_CACHE_HOME", (home_ / ".cache").string())
+        .set("XDG_DATA_HOME", (home_ / ".local/share").string())
+        .set("XDG_RUNTIME_DIR", runtimeDir_.string());
+    // Whatever the calling desktop uses must not lead the program elsewhere or rescale it.
+    for (const char* name :
+         {"WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "XAUTHORITY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR",
+          "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_ENABLE_HIGHDPI_SCALING",
+          "QT_FONT_DPI"})
+    {
+        environment.unset(name);
+    }
+    return environment;
+}
+
+} // namespace xdrive
