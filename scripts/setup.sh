@@ -7,10 +7,11 @@ set -euo pipefail
 packages=(
     # build and unit tests
     cmake g++ ninja-build pkg-config libgtest-dev libgmock-dev
-    # the window layer on Qt 6 Widgets, and a font close to the original 굴림
-    qt6-base-dev fonts-baekmuk
-    # desktop tests: a virtual X server, a window manager, X clients for driving it
-    xvfb openbox libx11-dev libxtst-dev x11-utils
+    # the window layer on Qt 6 Widgets and X11, and a font close to the original 굴림
+    qt6-base-dev libxcb1-dev fonts-baekmuk
+    # desktop tests and the tour: a virtual X server, a window manager, and what
+    # drives the program through them
+    xvfb openbox libx11-dev libxtst-dev
 )
 
 missing=()
