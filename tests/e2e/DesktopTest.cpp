@@ -11,8 +11,14 @@ namespace e2e
 
 void DesktopTest::startProgram()
 {
-    program_ = std::make_unique<xdrive::Program>(programPath(), desktop_.programEnvironment());
-    mainWindow_ = xdrive::waitForProgramWindow(x(), *program_, mainTitle, startTimeout);
+    mainWindow_ = startProgramShowing(programPath(), mainTitle);
+}
+
+xdrive::WindowId DesktopTest::startProgramShowing(const std::filesystem::path& program,
+                                                  std::string_view title)
+{
+    program_ = std::make_unique<xdrive::Program>(program, desktop_.programEnvironment());
+    return xdrive::waitForProgramWindow(x(), *program_, title, startTimeout);
 }
 
 xdrive::WindowId DesktopTest::openBox(xdrive::Point clickAt, std::string_view title)
@@ -31,6 +37,11 @@ void DesktopTest::dismissBox(xdrive::WindowId box, xdrive::Key key)
 xdrive::ProgramExit DesktopTest::closeMainWindow()
 {
     xdrive::requestClose(x(), mainWindow_);
+    return waitForExit();
+}
+
+xdrive::ProgramExit DesktopTest::waitForExit()
+{
     return program_->waitForExit(exitTimeout);
 }
 

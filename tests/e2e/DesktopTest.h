@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string_view>
 
@@ -28,6 +29,10 @@ protected:
     // Starts the program and waits for its main window.
     void startProgram();
 
+    // Starts `program` and waits for a window of it with this title.
+    xdrive::WindowId startProgramShowing(const std::filesystem::path& program,
+                                         std::string_view title);
+
     // Clicks the main window at the point and waits for a box with the title.
     xdrive::WindowId openBox(xdrive::Point clickAt, std::string_view title);
 
@@ -37,6 +42,8 @@ protected:
     // Asks the main window to close, as the window manager's close button does, and waits for
     // the program to end.
     xdrive::ProgramExit closeMainWindow();
+
+    xdrive::ProgramExit waitForExit();
 
     // Passes if the program ended with this exit code; otherwise shows how it ended and its
     // stderr.

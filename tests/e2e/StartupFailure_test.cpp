@@ -1,0 +1,29 @@
+#include "DesktopTest.h"
+#include "xdrive/Windows.h"
+
+#include <gtest/gtest.h>
+
+namespace e2e
+{
+namespace
+{
+
+class StartupFailure : public DesktopTest
+{
+};
+
+// The program built with a layout that has a mistake in it: the failure is
+// shown once, in a box titled with the program's name, and once the user has
+// read it the program ends, reporting failure.
+TEST_F(StartupFailure, ABrokenLayoutIsShownAndTheProgramExitsWithOne)
+{
+    const auto box = startProgramShowing(CLASSDEMO_BROKEN_PROGRAM, "classdemo-broken-layout");
+    EXPECT_TRUE(xdrive::findWindows(x(), mainTitle).empty())
+        << "the main window must not open from a broken layout";
+
+    dismissBox(box, xdrive::Key::Return);
+    EXPECT_TRUE(endedWith(waitForExit(), 1));
+}
+
+} // namespace
+} // namespace e2e
