@@ -83,6 +83,9 @@ TEST_F(Failures, AFailingHandlerIsShownAndTheProgramRunsOn)
     } cases[] = {
         {[] { throw Exception("\xBE\xCB\xB8\xB2 failed"); }, QStringLiteral("알림 failed")},
         {[] { throw std::runtime_error("plain failure"); }, QStringLiteral("plain failure")},
+        // A byte that is no character is marked, not dropped; carriage returns break lines.
+        {[] { throw Exception("\x81\x41<b>\xFF</b>\r\nnext\rlast"); },
+         QStringLiteral("갂<b>\uFFFD</b>\nnext\nlast")},
         {[] { throw std::bad_alloc(); }, QStringLiteral("Out of memory")},
         {[] { throw 42; }, QString()},
     };
@@ -95,6 +98,7 @@ TEST_F(Failures, AFailingHandlerIsShownAndTheProgramRunsOn)
         EXPECT_EQ(seen[0].title, QString::fromStdString(std::string(Application->Title().View())));
         EXPECT_EQ(seen[0].text, c.message);
         EXPECT_EQ(seen[0].icon, QMessageBox::Critical);
+        EXPECT_TRUE(seen[0].plainText);
     }
 
     // And the window still answers.

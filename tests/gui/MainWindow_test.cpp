@@ -118,6 +118,7 @@ TEST_F(MainWindow, EachButtonShowsItsReportUnderItsCaption)
         EXPECT_EQ(seen[0].title, c.caption);
         EXPECT_EQ(seen[0].text, c.report);
         EXPECT_EQ(seen[0].icon, QMessageBox::Warning);
+        EXPECT_TRUE(seen[0].plainText);
         EXPECT_EQ(seen[0].buttons, std::vector<QString>{QStringLiteral("OK")});
         EXPECT_TRUE(OpenBoxes().empty());
     }

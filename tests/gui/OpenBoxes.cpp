@@ -23,7 +23,7 @@ std::vector<QMessageBox*> OpenBoxes()
 
 SeenBox Read(const QMessageBox& box)
 {
-    SeenBox seen{box.windowTitle(), box.text(), box.icon(), {}};
+    SeenBox seen{box.windowTitle(), box.text(), box.icon(), box.textFormat() == Qt::PlainText, {}};
     for (QAbstractButton* button : box.buttons())
     {
         seen.buttons.push_back(button->text().remove(u'&'));

@@ -15,6 +15,7 @@ struct SeenBox
     QString title;
     QString text;
     QMessageBox::Icon icon;
+    bool plainText; // never read as HTML
     std::vector<QString> buttons;
 };
 SeenBox Read(const QMessageBox& box);
