@@ -203,4 +203,34 @@ TEST_F(MainWindow, BoxesOpenInsideBoxesAndCloseInEitherOrder)
     }
 }
 
+// Closing the main window ends the program even while boxes are open: every
+// run returns, and Run with them.
+TEST_F(MainWindow, ClosingTheMainWindowWithBoxesOpenEndsRun)
+{
+    int runsReturned = 0;
+    WhenIdle(
+        [&]
+        {
+            WhenIdle(
+                [&]
+                {
+                    WhenIdle(
+                        [&]
+                        {
+                            EXPECT_EQ(OpenBoxes().size(), 2U);
+                            form_->Close();
+                        });
+                    QTest::mouseClick(&Button2(), Qt::LeftButton);
+                    ++runsReturned;
+                });
+            QTest::mouseClick(&Button1(), Qt::LeftButton);
+            ++runsReturned;
+        });
+    Application->Run();
+
+    EXPECT_EQ(runsReturned, 2);
+    EXPECT_TRUE(OpenBoxes().empty());
+    EXPECT_FALSE(window_->isVisible());
+}
+
 } // namespace
