@@ -26,8 +26,8 @@ void ShowResults(TDelphi& obj, const Demonstration& demo)
 
     // Carriage returns only: the box breaks lines at each of them.
     const AnsiString cr = "\r";
-    const AnsiString message = AnsiString("C++클래스로 계산한 결과: ") + sum + cr + cr +
-                               sumString + cr + cr + "이건 value 멤버 변수값: " + value;
+    const AnsiString message = AnsiString("C++클래스로 계산한 결과: ") + sum + cr + cr + sumString +
+                               cr + cr + "이건 value 멤버 변수값: " + value;
 
     MessageBoxA(nullptr, message.c_str(), demo.caption, MB_OK | MB_ICONWARNING);
 }

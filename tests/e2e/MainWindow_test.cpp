@@ -35,12 +35,10 @@ TEST_P(MainWindowTest, OuterRectangleIs614x192At210x111)
     // The window manager frames and places the window after it is mapped, and the program may
     // adjust to the frame it gets, so the rectangle is read until it settles there.
     xdrive::Rect area;
-    xdrive::pollUntil(stepTimeout,
-                      [&]
-                      {
-                          area = xdrive::outerFrame(x(), mainWindow());
-                          return area == mainWindowArea;
-                      });
+    xdrive::pollUntil(stepTimeout, [&] {
+        area = xdrive::outerFrame(x(), mainWindow());
+        return area == mainWindowArea;
+    });
     const auto extents = xdrive::frameExtents(x(), mainWindow());
     EXPECT_EQ(area, mainWindowArea) << "client area " << xdrive::clientGeometry(x(), mainWindow())
                                     << ", frame extents " << extents;

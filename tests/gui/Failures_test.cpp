@@ -103,10 +103,7 @@ TEST_F(Failures, AFailingHandlerIsShownAndTheProgramRunsOn)
 
     // And the window still answers.
     bool clicked = false;
-    form_->onClick = [&clicked]
-    {
-        clicked = true;
-    };
+    form_->onClick = [&clicked] { clicked = true; };
     QTest::mouseClick(&Button(), Qt::LeftButton);
     EXPECT_TRUE(clicked);
 }

@@ -129,15 +129,13 @@ TEST_F(MainWindow, KeysThatCloseTheBoxAndPressTheButton)
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape})
     {
         int boxes = 0;
-        WhenIdle(
-            [&boxes, key]
+        WhenIdle([&boxes, key] {
+            for (QMessageBox* box : OpenBoxes())
             {
-                for (QMessageBox* box : OpenBoxes())
-                {
-                    ++boxes;
-                    QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, key);
-                }
-            });
+                ++boxes;
+                QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, key);
+            }
+        });
         // Enter on the focused button presses it as a click does.
         QTest::keyClick(&Button2(), Qt::Key_Return);
         EXPECT_EQ(boxes, 1) << "key " << key;
@@ -153,46 +151,40 @@ TEST_F(MainWindow, BoxesOpenInsideBoxesAndCloseInEitherOrder)
     {
         std::vector<QString> opened;
         std::vector<QString> finished;
-        WhenIdle(
-            [&]
-            {
-                ASSERT_EQ(OpenBoxes().size(), 1U);
-                opened.push_back(Read(*OpenBoxes()[0]).text);
-                WhenIdle(
-                    [&]
-                    {
-                        const auto boxes = OpenBoxes();
-                        ASSERT_EQ(boxes.size(), 2U) << "the main window must take the second click";
-                        QMessageBox* outer = nullptr;
-                        QMessageBox* inner = nullptr;
-                        for (QMessageBox* box : boxes)
-                        {
-                            (box->windowTitle() == QStringLiteral("알림") ? outer : inner) = box;
-                        }
-                        ASSERT_TRUE(outer != nullptr && inner != nullptr);
-                        opened.push_back(Read(*inner).text);
-                        if (outerFirst)
-                        {
-                            PressOk(*outer);
-                            EXPECT_FALSE(outer->isVisible());
-                            EXPECT_TRUE(inner->isVisible());
-                            EXPECT_TRUE(finished.empty()) << "the first run waits for the second";
-                        }
-                        PressOk(*inner);
-                        if (!outerFirst)
-                        {
-                            // Its run over, the second box is gone; the first stays.
-                            WhenIdle(
-                                [outer]
-                                {
-                                    EXPECT_EQ(OpenBoxes(), std::vector<QMessageBox*>{outer});
-                                    PressOk(*outer);
-                                });
-                        }
+        WhenIdle([&] {
+            ASSERT_EQ(OpenBoxes().size(), 1U);
+            opened.push_back(Read(*OpenBoxes()[0]).text);
+            WhenIdle([&] {
+                const auto boxes = OpenBoxes();
+                ASSERT_EQ(boxes.size(), 2U) << "the main window must take the second click";
+                QMessageBox* outer = nullptr;
+                QMessageBox* inner = nullptr;
+                for (QMessageBox* box : boxes)
+                {
+                    (box->windowTitle() == QStringLiteral("알림") ? outer : inner) = box;
+                }
+                ASSERT_TRUE(outer != nullptr && inner != nullptr);
+                opened.push_back(Read(*inner).text);
+                if (outerFirst)
+                {
+                    PressOk(*outer);
+                    EXPECT_FALSE(outer->isVisible());
+                    EXPECT_TRUE(inner->isVisible());
+                    EXPECT_TRUE(finished.empty()) << "the first run waits for the second";
+                }
+                PressOk(*inner);
+                if (!outerFirst)
+                {
+                    // Its run over, the second box is gone; the first stays.
+                    WhenIdle([outer] {
+                        EXPECT_EQ(OpenBoxes(), std::vector<QMessageBox*>{outer});
+                        PressOk(*outer);
                     });
-                QTest::mouseClick(&Button2(), Qt::LeftButton);
-                finished.push_back(QStringLiteral("Button2"));
+                }
             });
+            QTest::mouseClick(&Button2(), Qt::LeftButton);
+            finished.push_back(QStringLiteral("Button2"));
+        });
         QTest::mouseClick(&Button1(), Qt::LeftButton);
         finished.push_back(QStringLiteral("Button1"));
 
@@ -208,24 +200,18 @@ TEST_F(MainWindow, BoxesOpenInsideBoxesAndCloseInEitherOrder)
 TEST_F(MainWindow, ClosingTheMainWindowWithBoxesOpenEndsRun)
 {
     int runsReturned = 0;
-    WhenIdle(
-        [&]
-        {
-            WhenIdle(
-                [&]
-                {
-                    WhenIdle(
-                        [&]
-                        {
-                            EXPECT_EQ(OpenBoxes().size(), 2U);
-                            form_->Close();
-                        });
-                    QTest::mouseClick(&Button2(), Qt::LeftButton);
-                    ++runsReturned;
-                });
-            QTest::mouseClick(&Button1(), Qt::LeftButton);
+    WhenIdle([&] {
+        WhenIdle([&] {
+            WhenIdle([&] {
+                EXPECT_EQ(OpenBoxes().size(), 2U);
+                form_->Close();
+            });
+            QTest::mouseClick(&Button2(), Qt::LeftButton);
             ++runsReturned;
         });
+        QTest::mouseClick(&Button1(), Qt::LeftButton);
+        ++runsReturned;
+    });
     Application->Run();
 
     EXPECT_EQ(runsReturned, 2);

@@ -46,15 +46,13 @@ void WhenIdle(std::function<void()> step)
 std::vector<SeenBox> ClickAndCloseBoxes(QWidget& widget)
 {
     std::vector<SeenBox> seen;
-    WhenIdle(
-        [&seen]
+    WhenIdle([&seen] {
+        for (QMessageBox* box : OpenBoxes())
         {
-            for (QMessageBox* box : OpenBoxes())
-            {
-                seen.push_back(Read(*box));
-                PressOk(*box);
-            }
-        });
+            seen.push_back(Read(*box));
+            PressOk(*box);
+        }
+    });
     QTest::mouseClick(&widget, Qt::LeftButton);
     return seen;
 }

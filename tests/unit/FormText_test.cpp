@@ -270,8 +270,7 @@ TEST(ReadFormText, EveryCutShortLayoutFailsCleanly)
 
 TEST(ReadFormText, BoundsHowDeepObjectsNest)
 {
-    const auto nested = [](int depth)
-    {
+    const auto nested = [](int depth) {
         std::string text;
         for (int i = 0; i < depth; ++i)
             text += "object O: T\n";

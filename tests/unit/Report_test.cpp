@@ -15,8 +15,8 @@ namespace
 std::string ExpectedReport(const char* sum, const char* sumString, const char* value)
 {
     using namespace cp949;
-    return std::string(kSumLabel) + Hex(sum) + kTwoCr + kSumStringPrefix + Hex(sumString) +
-           kTwoCr + kValueLabel + Hex(value);
+    return std::string(kSumLabel) + Hex(sum) + kTwoCr + kSumStringPrefix + Hex(sumString) + kTwoCr +
+           kValueLabel + Hex(value);
 }
 
 TEST(ProDelphi, ShowsTheReportOfTheGivenObject)

@@ -45,11 +45,9 @@ TEST(TEx, SumStringLabelsTheSumAndStoresItsDouble)
         const char* digits;
         Integer value;
     } cases[] = {
-        {100, 200, "300", 600},
-        {200, 300, "500", 1000},
-        {-3, -4, "-7", -14},
-        {1 << 30, 0, "1073741824", kMin}, // the doubling wraps
-        {kMax, 1, "-2147483648", 0},      // so does the sum
+        {100, 200, "300", 600},      {200, 300, "500", 1000},
+        {-3, -4, "-7", -14},         {1 << 30, 0, "1073741824", kMin}, // the doubling wraps
+        {kMax, 1, "-2147483648", 0},                                   // so does the sum
     };
     for (const auto& c : cases)
     {

@@ -23,10 +23,14 @@ TEST(IntToStr, FormatsLikePrintfPercentI)
         Integer value;
         const char* text;
     } cases[] = {
-        {0, "0"},           {7, "7"},
-        {-7, "-7"},         {300, "300"},
-        {1000000, "1000000"}, {1073741824, "1073741824"},
-        {kMax, "2147483647"}, {kMin, "-2147483648"},
+        {0, "0"},
+        {7, "7"},
+        {-7, "-7"},
+        {300, "300"},
+        {1000000, "1000000"},
+        {1073741824, "1073741824"},
+        {kMax, "2147483647"},
+        {kMin, "-2147483648"},
     };
     for (const auto& c : cases)
     {
@@ -40,8 +44,8 @@ TEST(WrapAdd, WrapsModuloTwoToTheThirtyTwo)
     {
         Integer a, b, sum;
     } cases[] = {
-        {1, 2, 3},         {-3, -4, -7},  {kMax, 1, kMin},
-        {kMin, -1, kMax},  {kMin, kMin, 0}, {1 << 30, 1 << 30, kMin},
+        {1, 2, 3},        {-3, -4, -7},    {kMax, 1, kMin},
+        {kMin, -1, kMax}, {kMin, kMin, 0}, {1 << 30, 1 << 30, kMin},
     };
     for (const auto& c : cases)
     {

@@ -60,8 +60,9 @@ forms::Backend& TApplication::Native()
         backend_ = forms::CreateBackend(title_.View(), forms::FindResource("MAINICON"));
         forms::Backend* backend = backend_.get();
         previousPresenter_ =
-            winapi::SetMessageBoxPresenter([backend](const winapi::MessageBoxCall& call)
-                                           { return backend->ShowMessageBox(call); });
+            winapi::SetMessageBoxPresenter([backend](const winapi::MessageBoxCall& call) {
+                return backend->ShowMessageBox(call);
+            });
     }
     return *backend_;
 }

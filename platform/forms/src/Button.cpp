@@ -20,15 +20,13 @@ void TButton::SetParent(TForm* parent)
         return;
     }
     parent_ = parent;
-    native_ = parent->Native().AddButton(
-        [this]
+    native_ = parent->Native().AddButton([this] {
+        // The window system's dispatch never sees a failure of ours.
+        if (Application != nullptr)
         {
-            // The window system's dispatch never sees a failure of ours.
-            if (Application != nullptr)
-            {
-                Application->Dispatch([this] { Click(); });
-            }
-        });
+            Application->Dispatch([this] { Click(); });
+        }
+    });
     native_->SetBounds(bounds_);
     native_->SetCaption(caption_);
     font_ = parent->Font();

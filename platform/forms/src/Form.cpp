@@ -94,16 +94,12 @@ void TForm::ApplyTabOrder()
 {
     std::vector<TButton*> ordered = buttons_;
     // Buttons without a tab order follow those with one, in the order placed.
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const TButton* a, const TButton* b)
-                     {
-                         const auto key = [](const TButton* button)
-                         {
-                             return button->TabOrder() < 0 ? std::numeric_limits<int>::max()
-                                                           : button->TabOrder();
-                         };
-                         return key(a) < key(b);
-                     });
+    std::stable_sort(ordered.begin(), ordered.end(), [](const TButton* a, const TButton* b) {
+        const auto key = [](const TButton* button) {
+            return button->TabOrder() < 0 ? std::numeric_limits<int>::max() : button->TabOrder();
+        };
+        return key(a) < key(b);
+    });
     std::vector<forms::NativeButton*> natives;
     natives.reserve(ordered.size());
     for (const TButton* button : ordered)

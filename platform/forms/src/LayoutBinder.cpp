@@ -67,7 +67,8 @@ public:
         Fail(property_.name + " takes True or False, not " + name);
     }
 
-    template <class T> T Named(std::optional<T> (*lookup)(std::string_view), const char* what) const
+    template <class T>
+    T Named(std::optional<T> (*lookup)(std::string_view), const char* what) const
     {
         const std::string& name = Name();
         if (const auto value = lookup(name))
@@ -104,13 +105,41 @@ private:
     const forms::Property& property_;
 };
 
-template <class TTarget> using Setter = void (*)(TTarget&, const Setting&);
+// Left, Top, Width and Height: one side of the bounds, for forms and buttons alike.
+template <class TTarget>
+bool ApplyBound(TTarget& target, const Setting& setting)
+{
+    static constexpr std::array<std::pair<std::string_view, int Bounds::*>, 4> sides{{
+        {"Left", &Bounds::left},
+        {"Top", &Bounds::top},
+        {"Width", &Bounds::width},
+        {"Height", &Bounds::height},
+    }};
+    for (const auto& [name, side] : sides)
+    {
+        if (name == setting.Property())
+        {
+            Bounds bounds = target.BoundsRect();
+            bounds.*side = setting.Integer();
+            target.SetBounds(bounds);
+            return true;
+        }
+    }
+    return false;
+}
+
+template <class TTarget>
+using Setter = void (*)(TTarget&, const Setting&);
 
 template <class TTarget, std::size_t N>
 void Apply(TTarget& target,
            const std::array<std::pair<std::string_view, Setter<TTarget>>, N>& table,
            const Setting& setting, std::string_view className)
 {
+    if (ApplyBound(target, setting))
+    {
+        return;
+    }
     for (const auto& [name, set] : table)
     {
         if (name == setting.Property())
@@ -122,13 +151,6 @@ void Apply(TTarget& target,
     setting.Fail(std::string(className) + " has no property " + std::string(setting.Property()));
 }
 
-template <class TTarget> void SetBound(TTarget& target, int Bounds::*side, int value)
-{
-    Bounds bounds = target.BoundsRect();
-    bounds.*side = value;
-    target.SetBounds(bounds);
-}
-
 void SetFontPart(TForm& form, const std::function<void(TFont&)>& change)
 {
     TFont font = form.Font();
@@ -138,75 +160,37 @@ void SetFontPart(TForm& form, const std::function<void(TFont&)>& change)
 
 // Properties a form reads whose values only the original library used
 // (OldCreateOrder, TextHeight) are accepted and checked, and change nothing.
-const std::array<std::pair<std::string_view, Setter<TForm>>, 14> kFormProperties{{
-    {"Left",
-     [](TForm& f, const Setting& s)
-     {
-         SetBound(f, &Bounds::left, s.Integer());
-     }},
-    {"Top",
-     [](TForm& f, const Setting& s)
-     {
-         SetBound(f, &Bounds::top, s.Integer());
-     }},
-    {"Width",
-     [](TForm& f, const Setting& s)
-     {
-         SetBound(f, &Bounds::width, s.Integer());
-     }},
-    {"Height",
-     [](TForm& f, const Setting& s)
-     {
-         SetBound(f, &Bounds::height, s.Integer());
-     }},
-    {"Caption",
-     [](TForm& f, const Setting& s)
-     {
-         f.SetCaption(s.Text());
-     }},
-    {"Color",
-     [](TForm& f, const Setting& s)
-     {
-         f.SetColor(s.Named(ColorNamed, "a colour"));
-     }},
+const std::array<std::pair<std::string_view, Setter<TForm>>, 10> kFormProperties{{
+    {"Caption", [](TForm& f, const Setting& s) { f.SetCaption(s.Text()); }},
+    {"Color", [](TForm& f, const Setting& s) { f.SetColor(s.Named(ColorNamed, "a colour")); }},
     {"Font.Charset",
-     [](TForm& f, const Setting& s)
-     {
+     [](TForm& f, const Setting& s) {
          const auto charset = s.Named(CharsetNamed, "a character set");
          SetFontPart(f, [charset](TFont& font) { font.Charset = charset; });
      }},
     {"Font.Color",
-     [](TForm& f, const Setting& s)
-     {
+     [](TForm& f, const Setting& s) {
          const auto color = s.Named(ColorNamed, "a colour");
          SetFontPart(f, [color](TFont& font) { font.Color = color; });
      }},
     {"Font.Height",
-     [](TForm& f, const Setting& s)
-     {
+     [](TForm& f, const Setting& s) {
          const int height = s.Integer();
          SetFontPart(f, [height](TFont& font) { font.Height = height; });
      }},
     {"Font.Name",
-     [](TForm& f, const Setting& s)
-     {
+     [](TForm& f, const Setting& s) {
          auto name = s.Text();
          SetFontPart(f, [&name](TFont& font) { font.Name = std::move(name); });
      }},
     {"Font.Style",
-     [](TForm& f, const Setting& s)
-     {
+     [](TForm& f, const Setting& s) {
          const auto styles = s.FontStyles();
          SetFontPart(f, [styles](TFont& font) { font.Style = styles; });
      }},
-    {"OldCreateOrder",
-     [](TForm&, const Setting& s)
-     {
-         s.Boolean();
-     }},
+    {"OldCreateOrder", [](TForm&, const Setting& s) { s.Boolean(); }},
     {"PixelsPerInch",
-     [](TForm& f, const Setting& s)
-     {
+     [](TForm& f, const Setting& s) {
          const int ppi = s.Integer();
          if (ppi <= 0)
          {
@@ -214,44 +198,12 @@ const std::array<std::pair<std::string_view, Setter<TForm>>, 14> kFormProperties
          }
          f.SetPixelsPerInch(ppi);
      }},
-    {"TextHeight",
-     [](TForm&, const Setting& s)
-     {
-         s.Integer();
-     }},
+    {"TextHeight", [](TForm&, const Setting& s) { s.Integer(); }},
 }};
 
-const std::array<std::pair<std::string_view, Setter<TButton>>, 6> kButtonProperties{{
-    {"Left",
-     [](TButton& b, const Setting& s)
-     {
-         SetBound(b, &Bounds::left, s.Integer());
-     }},
-    {"Top",
-     [](TButton& b, const Setting& s)
-     {
-         SetBound(b, &Bounds::top, s.Integer());
-     }},
-    {"Width",
-     [](TButton& b, const Setting& s)
-     {
-         SetBound(b, &Bounds::width, s.Integer());
-     }},
-    {"Height",
-     [](TButton& b, const Setting& s)
-     {
-         SetBound(b, &Bounds::height, s.Integer());
-     }},
-    {"Caption",
-     [](TButton& b, const Setting& s)
-     {
-         b.SetCaption(s.Text());
-     }},
-    {"TabOrder",
-     [](TButton& b, const Setting& s)
-     {
-         b.SetTabOrder(s.Integer());
-     }},
+const std::array<std::pair<std::string_view, Setter<TButton>>, 2> kButtonProperties{{
+    {"Caption", [](TButton& b, const Setting& s) { b.SetCaption(s.Text()); }},
+    {"TabOrder", [](TButton& b, const Setting& s) { b.SetTabOrder(s.Integer()); }},
 }};
 
 int Scale(int value, int screen, int design)

@@ -24,7 +24,8 @@ struct FreeReply
 {
     void operator()(void* reply) const noexcept { std::free(reply); }
 };
-template <class T> using Reply = std::unique_ptr<T, FreeReply>;
+template <class T>
+using Reply = std::unique_ptr<T, FreeReply>;
 
 xcb_atom_t Atom(xcb_connection_t* connection, std::string_view name)
 {

@@ -40,20 +40,18 @@ std::unique_ptr<Connection> Connection::openWhenReady(const std::string& display
 {
     std::unique_ptr<Connection> connection;
     std::string lastError;
-    pollUntil(timeout,
-              [&]
-              {
-                  try
-                  {
-                      connection = std::make_unique<Connection>(displayName);
-                      return true;
-                  }
-                  catch (const Failure& failure)
-                  {
-                      lastError = failure.what();
-                      return false;
-                  }
-              });
+    pollUntil(timeout, [&] {
+        try
+        {
+            connection = std::make_unique<Connection>(displayName);
+            return true;
+        }
+        catch (const Failure& failure)
+        {
+            lastError = failure.what();
+            return false;
+        }
+    });
     if (!connection)
     {
         throw Failure(lastError + " within " + std::to_string(timeout.count()) + " ms");

@@ -38,8 +38,7 @@ int reportLostServer(Display* display)
 
 void installErrorHandlers()
 {
-    static const bool installed = []
-    {
+    static const bool installed = [] {
         XSetErrorHandler(recordError);
         XSetIOErrorHandler(reportLostServer);
         return true;

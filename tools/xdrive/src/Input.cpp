@@ -88,12 +88,10 @@ void click(Connection& connection, WindowId window, Point clientPoint)
     // A window that has just gone may leave its frame on the screen a moment longer, as a
     // person would see it fade before clicking; one that stays is in the way for real.
     WindowId under = 0;
-    if (!pollUntil(uncoverTimeout,
-                   [&]
-                   {
-                       under = windowAt(connection, at);
-                       return isInside(connection, under, window);
-                   }))
+    if (!pollUntil(uncoverTimeout, [&] {
+            under = windowAt(connection, at);
+            return isInside(connection, under, window);
+        }))
     {
         throw Failure(where.str() + " is covered by " + describe(connection, under));
     }

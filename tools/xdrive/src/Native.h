@@ -37,7 +37,8 @@ struct XFreeDeleter
         }
     }
 };
-template <class T> using XPtr = std::unique_ptr<T, XFreeDeleter>;
+template <class T>
+using XPtr = std::unique_ptr<T, XFreeDeleter>;
 
 // Xlib reports protocol errors through one handler for the whole process. Windows of other
 // programs vanish at any moment, so a request on one may fail; inside a trap such an error is

@@ -12,13 +12,11 @@ WindowId waitForProgramWindow(Connection& connection, Program& program, std::str
                               milliseconds timeout)
 {
     WindowId window = 0;
-    pollUntil(timeout,
-              [&]
-              {
-                  const auto windows = findWindows(connection, title);
-                  window = windows.empty() ? 0 : windows.front();
-                  return window != 0 || !program.running();
-              });
+    pollUntil(timeout, [&] {
+        const auto windows = findWindows(connection, title);
+        window = windows.empty() ? 0 : windows.front();
+        return window != 0 || !program.running();
+    });
     if (window != 0)
     {
         return window;

@@ -98,8 +98,7 @@ Rect saveScreenshot(Connection& connection, const Rect& area, const std::filesys
     std::vector<char> previous;
     const bool settled = pollUntil(
         settleTimeout,
-        [&]
-        {
+        [&] {
             ImagePtr next = grab(native, shown);
             auto bytes = bytesOf(*next);
             if (bytes == previous)

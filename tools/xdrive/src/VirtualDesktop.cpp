@@ -156,9 +156,9 @@ void VirtualDesktop::startWindowManager(const DesktopOptions& options)
     windowManager_ = std::make_unique<ChildProcess>(spawn);
 
     auto& native = connection_->native();
-    const bool announced =
-        pollUntil(options.startTimeout,
-                  [&] { return !windowManager_->running() || windowManagerRunning(native); });
+    const bool announced = pollUntil(options.startTimeout, [&] {
+        return !windowManager_->running() || windowManagerRunning(native);
+    });
     if (const auto status = windowManager_->poll())
     {
         throw Failure("openbox " + status->describe() + " on " + displayName_ + logExcerpt(log));

@@ -63,22 +63,20 @@ bool windowManagerManagesNewWindows(Connection::Native& native, milliseconds tim
     constexpr milliseconds retryInterval{300};
     ProbeWindow probe(native);
     auto nextMap = Clock::now();
-    return pollUntil(timeout,
-                     [&]
-                     {
-                         if (managed(native, probe.get()))
-                         {
-                             return true;
-                         }
-                         if (Clock::now() >= nextMap)
-                         {
-                             XUnmapWindow(native.display, probe.get());
-                             XMapWindow(native.display, probe.get());
-                             XFlush(native.display);
-                             nextMap = Clock::now() + retryInterval;
-                         }
-                         return false;
-                     });
+    return pollUntil(timeout, [&] {
+        if (managed(native, probe.get()))
+        {
+            return true;
+        }
+        if (Clock::now() >= nextMap)
+        {
+            XUnmapWindow(native.display, probe.get());
+            XMapWindow(native.display, probe.get());
+            XFlush(native.display);
+            nextMap = Clock::now() + retryInterval;
+        }
+        return false;
+    });
 }
 
 } // namespace xdrive

@@ -148,13 +148,11 @@ std::string describeTitledWindows(Connection& connection)
 WindowId waitForWindow(Connection& connection, std::string_view wanted, milliseconds timeout)
 {
     WindowId window = 0;
-    const bool appeared = pollUntil(timeout,
-                                    [&]
-                                    {
-                                        const auto windows = findWindows(connection, wanted);
-                                        window = windows.empty() ? 0 : windows.front();
-                                        return window != 0;
-                                    });
+    const bool appeared = pollUntil(timeout, [&] {
+        const auto windows = findWindows(connection, wanted);
+        window = windows.empty() ? 0 : windows.front();
+        return window != 0;
+    });
     if (!appeared)
     {
         throw Failure("no window titled \"" + std::string(wanted) + "\" was shown within " +

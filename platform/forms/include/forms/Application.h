@@ -24,7 +24,8 @@ public:
 
     // Makes a form owned by the application, reads its layout and stores it in
     // *reference. The first form made becomes the main window.
-    template <class TFormClass> void CreateForm(TFormClass** reference)
+    template <class TFormClass>
+    void CreateForm(TFormClass** reference)
     {
         auto* form = new TFormClass(this);
         *reference = form;

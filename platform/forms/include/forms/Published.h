@@ -27,7 +27,8 @@ public:
 };
 
 // The table a form class fills in: a field or a handler a line.
-template <class TFormClass> class PublishedTable final : public Published
+template <class TFormClass>
+class PublishedTable final : public Published
 {
 public:
     struct Field
@@ -37,13 +38,11 @@ public:
 
         template <class TComponentClass>
         Field(std::string_view fieldName, TComponentClass* TFormClass::*member)
-            : name(fieldName), assign(
-                                   [member](TFormClass& form, TComponent* component)
-                                   {
-                                       auto* typed = dynamic_cast<TComponentClass*>(component);
-                                       form.*member = typed;
-                                       return typed != nullptr;
-                                   })
+            : name(fieldName), assign([member](TFormClass& form, TComponent* component) {
+                  auto* typed = dynamic_cast<TComponentClass*>(component);
+                  form.*member = typed;
+                  return typed != nullptr;
+              })
         {
         }
     };
@@ -82,10 +81,7 @@ public:
             {
                 auto* target = &static_cast<TFormClass&>(form);
                 const auto method = entry.method;
-                return [target, method](TObject* sender)
-                {
-                    (target->*method)(sender);
-                };
+                return [target, method](TObject* sender) { (target->*method)(sender); };
             }
         }
         return {};
