@@ -63,8 +63,8 @@ TEST_P(MessageBoxTest, ClickOpensATopLevelBoxThatTheKeyCloses)
 
     const auto box = openBox(c.clickAt, c.button.boxTitle);
     EXPECT_NE(box, mainWindow());
-    EXPECT_NE(xdrive::transientFor(x(), box), std::optional(mainWindow()))
-        << "the box belongs to the main window; it should have no owner";
+    EXPECT_EQ(xdrive::transientFor(x(), box), std::nullopt)
+        << "the box belongs to another window; it should have no owner";
     EXPECT_EQ(xdrive::findWindows(x(), c.button.boxTitle).size(), 1u) << "one click, one box";
     EXPECT_TRUE(xdrive::findWindows(x(), c.other.boxTitle).empty())
         << c.button.name << " also opened the box of " << c.other.name;

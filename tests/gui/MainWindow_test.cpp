@@ -129,7 +129,8 @@ TEST_F(MainWindow, KeysThatCloseTheBoxAndPressTheButton)
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape})
     {
         int boxes = 0;
-        WhenIdle([&boxes, key] {
+        IdleSteps steps;
+        steps.Then([&boxes, key] {
             for (QMessageBox* box : OpenBoxes())
             {
                 ++boxes;
@@ -151,10 +152,11 @@ TEST_F(MainWindow, BoxesOpenInsideBoxesAndCloseInEitherOrder)
     {
         std::vector<QString> opened;
         std::vector<QString> finished;
-        WhenIdle([&] {
+        IdleSteps steps;
+        steps.Then([&] {
             ASSERT_EQ(OpenBoxes().size(), 1U);
             opened.push_back(Read(*OpenBoxes()[0]).text);
-            WhenIdle([&] {
+            steps.Then([&] {
                 const auto boxes = OpenBoxes();
                 ASSERT_EQ(boxes.size(), 2U) << "the main window must take the second click";
                 QMessageBox* outer = nullptr;
@@ -176,7 +178,7 @@ TEST_F(MainWindow, BoxesOpenInsideBoxesAndCloseInEitherOrder)
                 if (!outerFirst)
                 {
                     // Its run over, the second box is gone; the first stays.
-                    WhenIdle([outer] {
+                    steps.Then([outer] {
                         EXPECT_EQ(OpenBoxes(), std::vector<QMessageBox*>{outer});
                         PressOk(*outer);
                     });
@@ -200,9 +202,10 @@ TEST_F(MainWindow, BoxesOpenInsideBoxesAndCloseInEitherOrder)
 TEST_F(MainWindow, ClosingTheMainWindowWithBoxesOpenEndsRun)
 {
     int runsReturned = 0;
-    WhenIdle([&] {
-        WhenIdle([&] {
-            WhenIdle([&] {
+    IdleSteps steps;
+    steps.Then([&] {
+        steps.Then([&] {
+            steps.Then([&] {
                 EXPECT_EQ(OpenBoxes().size(), 2U);
                 form_->Close();
             });

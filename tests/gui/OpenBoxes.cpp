@@ -38,15 +38,25 @@ void PressOk(QMessageBox& box)
     QTest::mouseClick(ok, Qt::LeftButton);
 }
 
-void WhenIdle(std::function<void()> step)
+IdleSteps::~IdleSteps()
 {
-    QTimer::singleShot(0, qApp, std::move(step));
+    EXPECT_EQ(pending_, 0) << "a step never ran: the box it waited for did not open";
+}
+
+void IdleSteps::Then(std::function<void()> step)
+{
+    ++pending_;
+    QTimer::singleShot(0, &context_, [this, step = std::move(step)] {
+        --pending_;
+        step();
+    });
 }
 
 std::vector<SeenBox> ClickAndCloseBoxes(QWidget& widget)
 {
     std::vector<SeenBox> seen;
-    WhenIdle([&seen] {
+    IdleSteps steps;
+    steps.Then([&seen] {
         for (QMessageBox* box : OpenBoxes())
         {
             seen.push_back(Read(*box));

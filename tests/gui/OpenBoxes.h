@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMessageBox>
+#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -26,6 +27,21 @@ void PressOk(QMessageBox& box);
 // Clicks `widget`, and reads and presses OK in every box that the click opens.
 std::vector<SeenBox> ClickAndCloseBoxes(QWidget& widget);
 
-// Runs `step` once the event loop is running again: a click that opens a box
+// Steps to run once the event loop is running again: a click that opens a box
 // returns only after the box is closed, so what happens inside is set up first.
-void WhenIdle(std::function<void()> step);
+// A step still pending when these go is cancelled and fails the test, rather
+// than running later, in another test's loop, on locals that are gone.
+class IdleSteps
+{
+public:
+    IdleSteps() = default;
+    ~IdleSteps();
+    IdleSteps(const IdleSteps&) = delete;
+    IdleSteps& operator=(const IdleSteps&) = delete;
+
+    void Then(std::function<void()> step);
+
+private:
+    QObject context_;
+    int pending_ = 0;
+};

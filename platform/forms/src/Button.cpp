@@ -34,6 +34,12 @@ void TButton::SetParent(TForm* parent)
     parent->AddButton(this);
 }
 
+void TButton::Detach() noexcept
+{
+    native_.reset();
+    parent_ = nullptr;
+}
+
 void TButton::SetBounds(const forms::Bounds& bounds)
 {
     bounds_ = bounds;

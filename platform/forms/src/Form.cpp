@@ -28,8 +28,13 @@ TForm::~TForm()
     {
         Application->Forget(this);
     }
-    // The buttons live on this window: they go before it does.
+    // The buttons live on this window: they go before it does, and any owned
+    // elsewhere let go of it.
     DestroyComponents();
+    for (TButton* button : buttons_)
+    {
+        button->Detach();
+    }
 }
 
 void TForm::SetBounds(const forms::Bounds& bounds)

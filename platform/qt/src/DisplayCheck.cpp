@@ -3,7 +3,9 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string_view>
+#include <system_error>
 
 namespace qtbackend
 {
@@ -16,6 +18,29 @@ std::string_view Environment(const char* name)
     return value == nullptr ? std::string_view() : std::string_view(value);
 }
 
+// A Wayland compositor is listening where WAYLAND_DISPLAY says: a name under
+// the runtime folder, or a path of its own.
+bool WaylandIsUp()
+{
+    const std::string_view name = Environment("WAYLAND_DISPLAY");
+    if (name.empty())
+    {
+        return false;
+    }
+    std::filesystem::path socket(name);
+    if (socket.is_relative())
+    {
+        const std::string_view runtime = Environment("XDG_RUNTIME_DIR");
+        if (runtime.empty())
+        {
+            return false;
+        }
+        socket = std::filesystem::path(runtime) / socket;
+    }
+    std::error_code error;
+    return std::filesystem::is_socket(socket, error);
+}
+
 } // namespace
 
 std::optional<std::string> WhyNoDisplay()
@@ -26,7 +51,7 @@ std::optional<std::string> WhyNoDisplay()
         // Offscreen, Wayland and the rest answer for themselves.
         return std::nullopt;
     }
-    if (platform.empty() && !Environment("WAYLAND_DISPLAY").empty())
+    if (platform.empty() && WaylandIsUp())
     {
         return std::nullopt;
     }

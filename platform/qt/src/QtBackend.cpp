@@ -1,5 +1,6 @@
 #include "Cp949.h"
 #include "DisplayCheck.h"
+#include "QtLog.h"
 #include "QtMessageBox.h"
 #include "QtWindow.h"
 #include "forms/Native.h"
@@ -12,8 +13,6 @@
 #include <QScreen>
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -22,47 +21,19 @@ namespace qtbackend
 namespace
 {
 
-std::string& FatalPrefix()
-{
-    static std::string prefix = "classdemo";
-    return prefix;
-}
-
-QtMessageHandler& PreviousHandler()
-{
-    static QtMessageHandler previous = nullptr;
-    return previous;
-}
-
-// Qt ends the process on a fatal error with an abort; one clear line and a
-// plain failing exit say the same without a crash.
-void ExitOnFatal(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type == QtFatalMsg)
-    {
-        std::fprintf(stderr, "%s: %s\n", FatalPrefix().c_str(), message.toLocal8Bit().constData());
-        std::_Exit(1);
-    }
-    if (PreviousHandler() != nullptr)
-    {
-        PreviousHandler()(type, context, message);
-    }
-}
-
 class QtBackend final : public forms::Backend
 {
 public:
     QtBackend(std::string_view programName, std::string_view iconBytes)
-        : programName_(programName), arguments_{programName_.data(), nullptr}
+        : programName_(programName), arguments_{programName_.data(), nullptr}, log_(programName_)
     {
-        FatalPrefix() = programName_;
         if (const auto why = WhyNoDisplay())
         {
             throw Exception(AnsiString(std::string_view(*why)));
         }
-        PreviousHandler() = qInstallMessageHandler(ExitOnFatal);
         // Qt sees the program's name and nothing of its command line.
         application_ = std::make_unique<QApplication>(argumentCount_, arguments_.data());
+        log_.Started();
         // The layer ends the program when the main window closes, not when the
         // last window does: a box left open must not keep it alive, nor a box
         // closed last end it early.
@@ -75,8 +46,6 @@ public:
             QApplication::setWindowIcon(QIcon(icon));
         }
     }
-
-    ~QtBackend() override { qInstallMessageHandler(PreviousHandler()); }
 
     int ScreenPixelsPerInch() const override
     {
@@ -109,6 +78,7 @@ private:
     std::string programName_;
     int argumentCount_ = 1;
     std::vector<char*> arguments_;
+    QtLog log_; // outlives the application, whose last words it passes on
     std::unique_ptr<QApplication> application_;
 };
 

@@ -34,10 +34,7 @@ void QtButton::SetCaption(const std::u16string& caption)
 
 void QtButton::SetFont(const TFont& font)
 {
-    button_->setFont(FontFor(font));
-    QPalette palette = button_->palette();
-    palette.setColor(QPalette::ButtonText, ColorFor(font.Color, palette));
-    button_->setPalette(palette);
+    ApplyFont(*button_, font, QPalette::ButtonText);
 }
 
 } // namespace qtbackend

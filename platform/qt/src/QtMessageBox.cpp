@@ -1,5 +1,7 @@
 #include "QtMessageBox.h"
 
+#include "winapi/MessageBox.h"
+
 #include <QEventLoop>
 
 namespace qtbackend
@@ -11,8 +13,10 @@ void ShowNestedBox(QMessageBox::Icon icon, const QString& title, const QString& 
     // Never rich text: a report that happens to look like HTML shows as written.
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::NonModal);
-    // A title and a close button, and nothing to minimise or maximise.
-    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    // A window of its own, as a box with no owner is: a dialog would be made
+    // transient for the program's leader window. A title and a close button,
+    // and nothing to minimise or maximise.
+    box.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                        Qt::WindowCloseButtonHint);
     box.setEscapeButton(QMessageBox::Ok);
     box.setDefaultButton(QMessageBox::Ok);
@@ -24,15 +28,15 @@ void ShowNestedBox(QMessageBox::Icon icon, const QString& title, const QString& 
 
 QMessageBox::Icon IconForStyle(unsigned int style)
 {
-    switch (style & 0xF0U)
+    switch (style & MB_ICONMASK)
     {
-    case 0x10U:
+    case MB_ICONERROR:
         return QMessageBox::Critical;
-    case 0x20U:
+    case MB_ICONQUESTION:
         return QMessageBox::Question;
-    case 0x30U:
+    case MB_ICONWARNING:
         return QMessageBox::Warning;
-    case 0x40U:
+    case MB_ICONINFORMATION:
         return QMessageBox::Information;
     default:
         return QMessageBox::NoIcon;

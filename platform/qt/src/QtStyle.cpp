@@ -28,6 +28,14 @@ QFont FontFor(const TFont& font)
     return qfont;
 }
 
+void ApplyFont(QWidget& widget, const TFont& font, QPalette::ColorRole textRole)
+{
+    widget.setFont(FontFor(font));
+    QPalette palette = widget.palette();
+    palette.setColor(textRole, ColorFor(font.Color, palette));
+    widget.setPalette(palette);
+}
+
 QColor ColorFor(TColor color, const QPalette& palette)
 {
     switch (color)

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPalette>
+#include <QWidget>
 
 namespace qtbackend
 {
@@ -15,5 +16,8 @@ QFont FontFor(const TFont& font);
 
 // A stored colour: one of the system's, through the palette, or BGR bytes.
 QColor ColorFor(TColor color, const QPalette& palette);
+
+// Gives `widget` the font, drawing its text (in `textRole`) in the font's colour.
+void ApplyFont(QWidget& widget, const TFont& font, QPalette::ColorRole textRole);
 
 } // namespace qtbackend

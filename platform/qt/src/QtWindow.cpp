@@ -64,10 +64,7 @@ void QtWindow::SetColor(TColor color)
 
 void QtWindow::SetFont(const TFont& font)
 {
-    widget_->setFont(FontFor(font));
-    QPalette palette = widget_->palette();
-    palette.setColor(QPalette::WindowText, ColorFor(font.Color, palette));
-    widget_->setPalette(palette);
+    ApplyFont(*widget_, font, QPalette::WindowText);
 }
 
 std::unique_ptr<forms::NativeButton> QtWindow::AddButton(std::function<void()> onClick)

@@ -3,6 +3,7 @@
 #include "X11FrameExtents.h"
 #include "forms/Native.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -47,7 +48,7 @@ private:
     forms::Bounds outer_;
     bool placedOnce_ = false;
     FrameExtents frame_;
-    QWidget* firstInTabOrder_ = nullptr;
+    QPointer<QWidget> firstInTabOrder_;
 };
 
 } // namespace qtbackend

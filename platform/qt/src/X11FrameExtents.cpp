@@ -6,6 +6,7 @@
 #include <xcb/xcb.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -91,9 +92,13 @@ FrameExtents RequestFrameExtents(QWidget& window)
     {
         if (const auto extents = Cardinals(connection, id, extentsAtom, XCB_ATOM_CARDINAL, 4))
         {
+            // The window manager counts screen pixels.
+            const double ratio = window.devicePixelRatioF();
+            const auto scaled = [ratio](std::uint32_t pixels) {
+                return static_cast<int>(std::lround(static_cast<double>(pixels) / ratio));
+            };
             const auto& e = *extents;
-            return {static_cast<int>(e[0]), static_cast<int>(e[1]), static_cast<int>(e[2]),
-                    static_cast<int>(e[3])};
+            return {scaled(e[0]), scaled(e[1]), scaled(e[2]), scaled(e[3])};
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }

@@ -46,7 +46,6 @@ public:
     void Dispatch(const std::function<void()>& work) noexcept;
 
     const AnsiString& Title() const noexcept { return title_; }
-    void SetTitle(AnsiString title) { title_ = std::move(title); }
     TForm* MainForm() const noexcept { return mainForm_; }
 
     // The window system, started on first need.

@@ -38,6 +38,10 @@ public:
     forms::NativeButton* Native() const noexcept { return native_.get(); }
 
 private:
+    friend class TForm;
+    // The parent form is going: the button stays, with nothing to show.
+    void Detach() noexcept;
+
     TForm* parent_ = nullptr;
     forms::Bounds bounds_{0, 0, 75, 25};
     std::u16string caption_;

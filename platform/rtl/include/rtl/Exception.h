@@ -19,7 +19,9 @@ private:
     AnsiString message_;
 };
 
-// Raised when an operation without a body is reached.
+// The failure of reaching an operation that has no body. A class whose
+// operations are pure virtual, as TDelphi's are, cannot be made at all, so the
+// compiler rules this out before it could happen.
 class EAbstractError : public Exception
 {
 public:

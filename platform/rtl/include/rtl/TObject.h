@@ -3,8 +3,10 @@
 #include <cstddef>
 #include <memory>
 
-// The root of every class of the program. Objects live on the heap, start from
-// zero-filled storage, and are destroyed through the virtual destructor.
+// The root of every class of the program. An object made with new starts from
+// zero-filled storage (its own fields still want initialisers: C++ keeps no
+// promise about bytes a constructor did not write) and is destroyed through
+// the virtual destructor.
 class TObject
 {
 public:
