@@ -11,7 +11,7 @@ namespace e2e
 
 void DesktopTest::startProgram()
 {
-    mainWindow_ = startProgramShowing(programPath(), mainTitle);
+    mainWindow_ = startProgramShowing(programPath(), expected::mainTitle);
 }
 
 xdrive::WindowId DesktopTest::startProgramShowing(const std::filesystem::path& program,

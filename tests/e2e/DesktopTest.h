@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ExpectedProgram.h"
 #include "Timeouts.h"
+#include "expected/Program.h"
 #include "xdrive/Connection.h"
 #include "xdrive/Input.h"
 #include "xdrive/Program.h"
@@ -11,10 +11,16 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace e2e
 {
+
+// Names each instance of a parameterised test after its case's `name`.
+inline constexpr auto caseName = [](const auto& instance) {
+    return std::string(instance.param.name);
+};
 
 // Each test gets a desktop of its own, so that no window, focus or pointer position is left
 // over from another, and runs the program on it.

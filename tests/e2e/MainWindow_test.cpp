@@ -1,5 +1,5 @@
 #include "DesktopTest.h"
-#include "ExpectedProgram.h"
+#include "expected/Program.h"
 #include "xdrive/Windows.h"
 
 #include <gtest/gtest.h>
@@ -37,16 +37,17 @@ TEST_P(MainWindowTest, OuterRectangleIs614x192At210x111)
     xdrive::Rect area;
     xdrive::pollUntil(stepTimeout, [&] {
         area = xdrive::outerFrame(x(), mainWindow());
-        return area == mainWindowArea;
+        return area == expected::mainWindowArea;
     });
     const auto extents = xdrive::frameExtents(x(), mainWindow());
-    EXPECT_EQ(area, mainWindowArea) << "client area " << xdrive::clientGeometry(x(), mainWindow())
-                                    << ", frame extents " << extents;
+    EXPECT_EQ(area, expected::mainWindowArea)
+        << "client area " << xdrive::clientGeometry(x(), mainWindow()) << ", frame extents "
+        << extents;
     if (GetParam().windowManager)
     {
         EXPECT_NE(extents, xdrive::FrameExtents{}) << "openbox put no frame around the window";
     }
-    EXPECT_EQ(xdrive::findWindows(x(), mainTitle).size(), 1u);
+    EXPECT_EQ(xdrive::findWindows(x(), expected::mainTitle).size(), 1u);
 }
 
 TEST_P(MainWindowTest, ClosingItEndsTheProgramWithCodeZero)
@@ -58,7 +59,7 @@ TEST_P(MainWindowTest, ClosingItEndsTheProgramWithCodeZero)
 INSTANTIATE_TEST_SUITE_P(Desktops, MainWindowTest,
                          ::testing::Values(Desktop{"UnderOpenbox", true},
                                            Desktop{"WithoutWindowManager", false}),
-                         [](const auto& instance) { return std::string(instance.param.name); });
+                         caseName);
 
 } // namespace
 } // namespace e2e

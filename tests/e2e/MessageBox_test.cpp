@@ -1,5 +1,5 @@
 #include "DesktopTest.h"
-#include "ExpectedProgram.h"
+#include "expected/Program.h"
 #include "xdrive/Input.h"
 #include "xdrive/Windows.h"
 
@@ -33,8 +33,8 @@ constexpr Point nearBottomRight(const Rect& r)
 struct BoxCase
 {
     const char* name;
-    ExpectedButton button;
-    ExpectedButton other;
+    expected::Button button;
+    expected::Button other;
     Point clickAt;
     Key key; // that dismisses the box
 };
@@ -45,11 +45,14 @@ void PrintTo(const BoxCase& c, std::ostream* out)
 }
 
 constexpr BoxCase boxCases[] = {
-    {"Button1AtItsCentreThenReturn", button1, button2, button1.area.centre(), Key::Return},
-    {"Button2AtItsCentreThenReturn", button2, button1, button2.area.centre(), Key::Return},
-    {"Button1NearItsTopLeftThenSpace", button1, button2, nearTopLeft(button1.area), Key::Space},
-    {"Button2NearItsBottomRightThenEscape", button2, button1, nearBottomRight(button2.area),
-     Key::Escape},
+    {"Button1AtItsCentreThenReturn", expected::button1, expected::button2,
+     expected::button1.area.centre(), Key::Return},
+    {"Button2AtItsCentreThenReturn", expected::button2, expected::button1,
+     expected::button2.area.centre(), Key::Return},
+    {"Button1NearItsTopLeftThenSpace", expected::button1, expected::button2,
+     nearTopLeft(expected::button1.area), Key::Space},
+    {"Button2NearItsBottomRightThenEscape", expected::button2, expected::button1,
+     nearBottomRight(expected::button2.area), Key::Escape},
 };
 
 class MessageBoxTest : public DesktopTest, public ::testing::WithParamInterface<BoxCase>
@@ -74,8 +77,7 @@ TEST_P(MessageBoxTest, ClickOpensATopLevelBoxThatTheKeyCloses)
     EXPECT_TRUE(endedWith(closeMainWindow(), 0));
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, MessageBoxTest, ::testing::ValuesIn(boxCases),
-                         [](const auto& instance) { return std::string(instance.param.name); });
+INSTANTIATE_TEST_SUITE_P(Buttons, MessageBoxTest, ::testing::ValuesIn(boxCases), caseName);
 
 struct CloseOrder
 {
@@ -95,9 +97,9 @@ class TwoBoxesTest : public DesktopTest, public ::testing::WithParamInterface<Cl
 TEST_P(TwoBoxesTest, Button2OpensASecondBoxWhileTheFirstIsOpen)
 {
     startProgram();
-    const auto first = openBox(button1.area.centre(), button1.boxTitle);
+    const auto first = openBox(expected::button1.area.centre(), expected::button1.boxTitle);
     // The click lands on the main window while the first box is up: it must still respond.
-    const auto second = openBox(button2.area.centre(), button2.boxTitle);
+    const auto second = openBox(expected::button2.area.centre(), expected::button2.boxTitle);
     ASSERT_NE(first, second);
     ASSERT_TRUE(xdrive::isShown(x(), first)) << "opening the second box closed the first";
 
@@ -115,7 +117,7 @@ TEST_P(TwoBoxesTest, Button2OpensASecondBoxWhileTheFirstIsOpen)
 INSTANTIATE_TEST_SUITE_P(CloseOrders, TwoBoxesTest,
                          ::testing::Values(CloseOrder{"FirstOpenedClosedFirst", true},
                                            CloseOrder{"LastOpenedClosedFirst", false}),
-                         [](const auto& instance) { return std::string(instance.param.name); });
+                         caseName);
 
 } // namespace
 } // namespace e2e

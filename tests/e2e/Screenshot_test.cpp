@@ -1,5 +1,5 @@
 #include "DesktopTest.h"
-#include "ExpectedProgram.h"
+#include "expected/Program.h"
 #include "xdrive/Screenshot.h"
 #include "xdrive/Windows.h"
 
@@ -10,6 +10,8 @@
 #include <QString>
 
 #include <filesystem>
+#include <string_view>
+#include <vector>
 
 namespace e2e
 {
@@ -33,7 +35,7 @@ class ScreenshotTest : public DesktopTest
 {
 protected:
     // Saves the window with its frame and reads the file back.
-    QImage shoot(xdrive::WindowId window, const char* name)
+    QImage shoot(xdrive::WindowId window, std::string_view name)
     {
         const auto file = std::filesystem::path(CLASSDEMO_SCREENSHOT_DIR) / name;
         std::filesystem::remove(file); // a picture from an earlier run must not pass for this one
@@ -52,24 +54,19 @@ TEST_F(ScreenshotTest, SavesTheMainWindowAndEachBoxWithItsFrame)
 {
     startProgram();
     ASSERT_TRUE(xdrive::pollUntil(
-        stepTimeout, [&] { return xdrive::outerFrame(x(), mainWindow()) == mainWindowArea; }))
-        << "the main window did not settle at " << mainWindowArea;
+        stepTimeout,
+        [&] { return xdrive::outerFrame(x(), mainWindow()) == expected::mainWindowArea; }))
+        << "the main window did not settle at " << expected::mainWindowArea;
     shoot(mainWindow(), "window.png");
 
-    struct BoxShot
+    std::vector<QImage> pictures;
+    for (const auto& button : expected::buttons)
     {
-        ExpectedButton button;
-        const char* file;
-        QImage image;
-    };
-    BoxShot boxes[] = {{button1, "box-button1.png", {}}, {button2, "box-button2.png", {}}};
-    for (auto& shot : boxes)
-    {
-        const auto box = openBox(shot.button.area.centre(), shot.button.boxTitle);
-        shot.image = shoot(box, shot.file);
+        const auto box = openBox(button.area.centre(), button.boxTitle);
+        pictures.push_back(shoot(box, button.boxPicture));
         dismissBox(box, xdrive::Key::Return);
     }
-    EXPECT_TRUE(boxes[0].image != boxes[1].image)
+    EXPECT_TRUE(pictures.at(0) != pictures.at(1))
         << "the two boxes look the same, though their titles differ";
 
     EXPECT_TRUE(endedWith(closeMainWindow(), 0));

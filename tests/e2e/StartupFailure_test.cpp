@@ -18,7 +18,7 @@ class StartupFailure : public DesktopTest
 TEST_F(StartupFailure, ABrokenLayoutIsShownAndTheProgramExitsWithOne)
 {
     const auto box = startProgramShowing(CLASSDEMO_BROKEN_PROGRAM, "classdemo-broken-layout");
-    EXPECT_TRUE(xdrive::findWindows(x(), mainTitle).empty())
+    EXPECT_TRUE(xdrive::findWindows(x(), expected::mainTitle).empty())
         << "the main window must not open from a broken layout";
 
     dismissBox(box, xdrive::Key::Return);

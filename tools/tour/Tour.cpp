@@ -1,5 +1,7 @@
 #include "Tour.h"
 
+#include "expected/Program.h"
+
 #include "xdrive/Failure.h"
 #include "xdrive/Input.h"
 #include "xdrive/Program.h"
@@ -8,7 +10,6 @@
 #include "xdrive/VirtualDesktop.h"
 #include "xdrive/Windows.h"
 
-#include <array>
 #include <memory>
 #include <string>
 
@@ -25,21 +26,6 @@ constexpr milliseconds startTimeout{30000};
 constexpr milliseconds stepTimeout{10000};
 constexpr milliseconds exitTimeout{15000};
 
-constexpr const char* mainTitle = "Delphi에서 C++로 구현한 클래스를 사용하는 방법 예제.";
-
-struct ButtonVisit
-{
-    const char* button;
-    xdrive::Rect area; // in the main window's client area
-    const char* boxTitle;
-    const char* screenshot;
-};
-
-constexpr std::array visits{
-    ButtonVisit{"Button1", {40, 40, 465, 25}, "알림", "box-button1.png"},
-    ButtonVisit{"Button2", {40, 88, 465, 25}, "알음", "box-button2.png"},
-};
-
 void screenshot(xdrive::Connection& connection, xdrive::WindowId window,
                 const std::filesystem::path& file, const std::string& what, std::ostream& out)
 {
@@ -50,13 +36,16 @@ void screenshot(xdrive::Connection& connection, xdrive::WindowId window,
 }
 
 void visit(xdrive::Connection& connection, xdrive::Program& program, xdrive::WindowId mainWindow,
-           const ButtonVisit& step, const std::filesystem::path& outputDir, std::ostream& out)
+           const expected::Button& button, const std::filesystem::path& outputDir,
+           std::ostream& out)
 {
-    xdrive::click(connection, mainWindow, step.area.centre());
-    const auto box = xdrive::waitForProgramWindow(connection, program, step.boxTitle, stepTimeout);
+    xdrive::click(connection, mainWindow, button.area.centre());
+    const auto box =
+        xdrive::waitForProgramWindow(connection, program, button.boxTitle, stepTimeout);
     xdrive::waitForInputFocus(connection, box, stepTimeout);
-    screenshot(connection, box, outputDir / step.screenshot,
-               std::string("the box \"") + step.boxTitle + "\" that " + step.button + " opens",
+    screenshot(connection, box, outputDir / button.boxPicture,
+               "the box \"" + std::string(button.boxTitle) + "\" that " + std::string(button.name) +
+                   " opens",
                out);
     xdrive::pressKey(connection, xdrive::Key::Return);
     xdrive::waitUntilGone(connection, box, stepTimeout);
@@ -77,12 +66,12 @@ bool runTour(const std::filesystem::path& program, const std::filesystem::path& 
 
         run = std::make_unique<xdrive::Program>(program, desktop.programEnvironment());
         const auto mainWindow =
-            xdrive::waitForProgramWindow(connection, *run, mainTitle, startTimeout);
+            xdrive::waitForProgramWindow(connection, *run, expected::mainTitle, startTimeout);
         screenshot(connection, mainWindow, outputDir / "window.png", "the main window", out);
 
-        for (const auto& step : visits)
+        for (const auto& button : expected::buttons)
         {
-            visit(connection, *run, mainWindow, step, outputDir, out);
+            visit(connection, *run, mainWindow, button, outputDir, out);
         }
 
         xdrive::requestClose(connection, mainWindow);

@@ -29,8 +29,7 @@ void TButton::SetParent(TForm* parent)
     });
     native_->SetBounds(bounds_);
     native_->SetCaption(caption_);
-    font_ = parent->Font();
-    native_->SetFont(font_);
+    native_->SetFont(parent->Font());
     parent->AddButton(this);
 }
 
@@ -69,10 +68,9 @@ void TButton::SetTabOrder(int tabOrder)
 
 void TButton::SetFont(const TFont& font)
 {
-    font_ = font;
     if (native_)
     {
-        native_->SetFont(font_);
+        native_->SetFont(font);
     }
 }
 

@@ -1,4 +1,3 @@
-#include "Cp949.h"
 #include "DisplayCheck.h"
 #include "QtLog.h"
 #include "QtMessageBox.h"
@@ -64,14 +63,13 @@ public:
 
     int ShowMessageBox(const winapi::MessageBoxCall& call) override
     {
-        ShowNestedBox(IconForStyle(call.type), DecodeCp949(call.caption),
-                      LinesOf(DecodeCp949(call.text)));
+        ShowNestedBox(IconForStyle(call.type), call.caption, call.text);
         return IDOK;
     }
 
     void ShowError(std::string_view title, std::string_view message) override
     {
-        ShowNestedBox(QMessageBox::Critical, DecodeCp949(title), LinesOf(DecodeCp949(message)));
+        ShowNestedBox(QMessageBox::Critical, title, message);
     }
 
 private:

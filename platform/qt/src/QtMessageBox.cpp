@@ -1,5 +1,6 @@
 #include "QtMessageBox.h"
 
+#include "Cp949.h"
 #include "winapi/MessageBox.h"
 
 #include <QEventLoop>
@@ -7,9 +8,9 @@
 namespace qtbackend
 {
 
-void ShowNestedBox(QMessageBox::Icon icon, const QString& title, const QString& text)
+void ShowNestedBox(QMessageBox::Icon icon, std::string_view title, std::string_view text)
 {
-    QMessageBox box(icon, title, text, QMessageBox::Ok);
+    QMessageBox box(icon, DecodeCp949(title), LinesOf(DecodeCp949(text)), QMessageBox::Ok);
     // Never rich text: a report that happens to look like HTML shows as written.
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::NonModal);

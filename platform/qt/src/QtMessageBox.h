@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QMessageBox>
-#include <QString>
+
+#include <string_view>
 
 namespace qtbackend
 {
@@ -9,7 +10,8 @@ namespace qtbackend
 // Shows a box with one OK button and returns once it is closed. It has no
 // owner and blocks nothing: its own event loop keeps every window working, so
 // boxes may open inside boxes to any depth. Quitting the program closes it.
-void ShowNestedBox(QMessageBox::Icon icon, const QString& title, const QString& text);
+// Title and text are code page 949 bytes; a carriage return breaks a line.
+void ShowNestedBox(QMessageBox::Icon icon, std::string_view title, std::string_view text);
 
 // The icon that a message-box style asks for.
 QMessageBox::Icon IconForStyle(unsigned int style);

@@ -46,6 +46,5 @@ private:
     forms::Bounds bounds_{0, 0, 75, 25};
     std::u16string caption_;
     int tabOrder_ = -1;
-    TFont font_;
     std::unique_ptr<forms::NativeButton> native_;
 };
