@@ -1,8 +1,8 @@
 #pragma once
 
-#include "rtl/AnsiString.h"
 #include "rtl/Integer.h"
 #include "rtl/TObject.h"
+#include "rtl/Text.h"
 
 // What a client may know of a demonstration object: one field it can read and
 // three operations whose work is left to the implementing class.
@@ -14,10 +14,10 @@ public:
     Integer value{};
 
     virtual Integer Sum(Integer a, Integer b) = 0;
-    virtual AnsiString SumString(Integer a, Integer b) = 0;
+    virtual Text SumString(Integer a, Integer b) = 0;
     virtual Integer ReturnValue() = 0;
 };
 
 // Makes a new object of the implementing class; the caller owns it. Never null:
-// running out of memory raises EOutOfMemory instead.
+// running out of memory raises ENoMemory instead.
 TDelphi* CreateEx();

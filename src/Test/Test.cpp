@@ -19,15 +19,15 @@ struct Demonstration
 // Both procedures show the same report; only the arguments and the caption differ.
 void ShowResults(TDelphi& obj, const Demonstration& demo)
 {
-    const AnsiString sum = IntToStr(obj.Sum(demo.sumA, demo.sumB));
-    const AnsiString sumString = obj.SumString(demo.stringA, demo.stringB);
+    const Text sum = IntToStr(obj.Sum(demo.sumA, demo.sumB));
+    const Text sumString = obj.SumString(demo.stringA, demo.stringB);
     // Read after SumString, which stores into the field.
-    const AnsiString value = IntToStr(obj.value);
+    const Text value = IntToStr(obj.value);
 
     // Carriage returns only: the box breaks lines at each of them.
-    const AnsiString cr = "\r";
-    const AnsiString message = AnsiString("C++클래스로 계산한 결과: ") + sum + cr + cr + sumString +
-                               cr + cr + "이건 value 멤버 변수값: " + value;
+    const Text cr = "\r";
+    const Text message = Text("C++클래스로 계산한 결과: ") + sum + cr + cr + sumString + cr + cr +
+                         "이건 value 멤버 변수값: " + value;
 
     MessageBoxA(nullptr, message.c_str(), demo.caption, MB_OK | MB_ICONWARNING);
 }

@@ -9,11 +9,11 @@ Integer TEx::Sum(Integer a, Integer b)
     return WrapAdd(a, b);
 }
 
-AnsiString TEx::SumString(Integer a, Integer b)
+Text TEx::SumString(Integer a, Integer b)
 {
     const Integer sum = WrapAdd(a, b);
     value = WrapAdd(sum, sum);
-    return AnsiString("이건 C++ String 문자열입니당 : ") + IntToStr(sum);
+    return Text("이건 C++ String 문자열입니당 : ") + IntToStr(sum);
 }
 
 Integer TEx::ReturnValue()

@@ -10,6 +10,6 @@ public:
 
     Integer Sum(Integer a, Integer b) override;
     // Stores twice the sum in value and returns the sum behind a label.
-    AnsiString SumString(Integer a, Integer b) override;
+    Text SumString(Integer a, Integer b) override;
     Integer ReturnValue() override;
 };

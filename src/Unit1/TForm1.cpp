@@ -2,15 +2,15 @@
 
 #include "TEx.h"
 #include "Test.h"
-#include "forms/Published.h"
+#include "forms/NameTable.h"
 
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1(TComponent* Owner) : TForm(Owner) {}
+TForm1::TForm1(forms::Component* Owner) : TForm(Owner) {}
 
-const forms::Published& TForm1::Publish() const
+const forms::NameTable& TForm1::Names() const
 {
-    static const forms::PublishedTable<TForm1> table(
+    static const forms::NameTableOf<TForm1> table(
         "TForm1", {{"Button1", &TForm1::Button1}, {"Button2", &TForm1::Button2}},
         {{"Button1Click", &TForm1::Button1Click}, {"Button2Click", &TForm1::Button2Click}});
     return table;

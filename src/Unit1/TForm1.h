@@ -12,9 +12,9 @@ public:
     void Button1Click(TObject* Sender);
     void Button2Click(TObject* Sender);
 
-    explicit TForm1(TComponent* Owner);
+    explicit TForm1(forms::Component* Owner);
 
-    const forms::Published& Publish() const override;
+    const forms::NameTable& Names() const override;
 };
 
 extern TForm1* Form1;

@@ -5,7 +5,7 @@
 #include "forms/Application.h"
 #include "forms/EFormError.h"
 #include "forms/LayoutBinder.h"
-#include "forms/Published.h"
+#include "forms/NameTable.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -26,13 +26,13 @@ public:
     TButton* Button1 = nullptr;
     std::function<void()> onClick;
 
-    explicit TProbeForm(TComponent* owner) : TForm(owner) {}
+    explicit TProbeForm(forms::Component* owner) : TForm(owner) {}
 
     void Button1Click(TObject*) { onClick(); }
 
-    const forms::Published& Publish() const override
+    const forms::NameTable& Names() const override
     {
-        static const forms::PublishedTable<TProbeForm> table(
+        static const forms::NameTableOf<TProbeForm> table(
             "TProbeForm", {{"Button1", &TProbeForm::Button1}},
             {{"Button1Click", &TProbeForm::Button1Click}});
         return table;
@@ -54,7 +54,7 @@ protected:
     void SetUp() override
     {
         form_ = Owned<TProbeForm>(new TProbeForm(Application));
-        forms::BindLayout(*form_, form_->Publish(), kProbeLayout, "TPROBEFORM", 96);
+        forms::BindLayout(*form_, form_->Names(), kProbeLayout, "TPROBEFORM", 96);
         form_->Show();
     }
 
@@ -138,7 +138,7 @@ TEST(BrokenLayout, EachMistakeNamesItsLine)
         const Owned<TProbeForm> form(new TProbeForm(Application));
         try
         {
-            forms::BindLayout(*form, form->Publish(), c.layout, "TPROBEFORM", 96);
+            forms::BindLayout(*form, form->Names(), c.layout, "TPROBEFORM", 96);
             ADD_FAILURE() << "accepted:\n" << c.layout;
         }
         catch (const forms::EFormError& e)
@@ -155,7 +155,7 @@ TEST(BrokenLayout, EachMistakeNamesItsLine)
 TEST(LayoutScaling, ALayoutStoredAtAnotherDensityIsScaledToTheScreen)
 {
     const Owned<TProbeForm> form(new TProbeForm(Application));
-    forms::BindLayout(*form, form->Publish(), R"(object P: TProbeForm
+    forms::BindLayout(*form, form->Names(), R"(object P: TProbeForm
   Left = 210
   Top = 111
   Width = 614

@@ -32,7 +32,7 @@ public:
     ~TStandIn() override { --probe.alive; }
 
     Integer Sum(Integer a, Integer b) override { return a * 10 + b; }
-    AnsiString SumString(Integer, Integer) override
+    Text SumString(Integer, Integer) override
     {
         if (probe.failInSumString)
         {

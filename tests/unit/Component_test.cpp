@@ -8,11 +8,11 @@
 namespace
 {
 
-class TLogged : public TComponent
+class TLogged : public forms::Component
 {
 public:
-    TLogged(TComponent* owner, std::string name, std::vector<std::string>& log)
-        : TComponent(owner), log_(log)
+    TLogged(forms::Component* owner, std::string name, std::vector<std::string>& log)
+        : forms::Component(owner), log_(log)
     {
         SetName(std::move(name));
     }
@@ -22,7 +22,7 @@ private:
     std::vector<std::string>& log_;
 };
 
-TEST(TComponent, AnOwnerDestroysWhatItOwnsNewestFirst)
+TEST(Component, AnOwnerDestroysWhatItOwnsNewestFirst)
 {
     std::vector<std::string> destroyed;
     {
@@ -36,7 +36,7 @@ TEST(TComponent, AnOwnerDestroysWhatItOwnsNewestFirst)
     EXPECT_EQ(destroyed, (std::vector<std::string>{"owner", "second", "grandchild", "first"}));
 }
 
-TEST(TComponent, OneDestroyedOnItsOwnLeavesItsOwner)
+TEST(Component, OneDestroyedOnItsOwnLeavesItsOwner)
 {
     std::vector<std::string> destroyed;
     TLogged owner(nullptr, "owner", destroyed);

@@ -68,7 +68,7 @@ void ExpectProperty(const ObjectText& object, std::size_t index, std::string_vie
 
 TEST(ReadFormText, ReadsTheExampleIntoTheExactTree)
 {
-    const ObjectText form = ReadFormText(kExample, "Unit1.dfm");
+    const ObjectText form = ReadFormText(kExample, "Unit1.form");
     EXPECT_EQ(form.name, "Form1");
     EXPECT_EQ(form.className, "TForm1");
     EXPECT_EQ(form.line, 1);
@@ -240,14 +240,14 @@ TEST(ReadFormText, ReportsEachMistakeWithItsLine)
         SCOPED_TRACE(c.text);
         try
         {
-            ReadFormText(c.text, "Broken.dfm");
+            ReadFormText(c.text, "Broken.form");
             ADD_FAILURE() << "no error raised";
         }
         catch (const EFormError& e)
         {
             const std::string_view message = e.Message().View();
             EXPECT_EQ(e.Line(), c.line) << message;
-            EXPECT_NE(message.find("Broken.dfm"), std::string_view::npos) << message;
+            EXPECT_NE(message.find("Broken.form"), std::string_view::npos) << message;
             EXPECT_NE(message.find("line " + std::to_string(c.line)), std::string_view::npos)
                 << message;
             EXPECT_NE(message.find(c.problem), std::string_view::npos) << message;

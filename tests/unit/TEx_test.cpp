@@ -52,7 +52,7 @@ TEST(TEx, SumStringLabelsTheSumAndStoresItsDouble)
     for (const auto& c : cases)
     {
         TEx obj;
-        const AnsiString text = obj.SumString(c.a, c.b);
+        const Text text = obj.SumString(c.a, c.b);
         EXPECT_EQ(Hex(text.View()), std::string(cp949::kSumStringPrefix) + Hex(c.digits))
             << c.a << ", " << c.b;
         EXPECT_EQ(obj.value, c.value);

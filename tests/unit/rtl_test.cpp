@@ -1,7 +1,7 @@
-#include "rtl/AnsiString.h"
 #include "rtl/Exception.h"
 #include "rtl/IntToStr.h"
 #include "rtl/TObject.h"
+#include "rtl/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -53,14 +53,14 @@ TEST(WrapAdd, WrapsModuloTwoToTheThirtyTwo)
     }
 }
 
-TEST(AnsiString, IsEmptyByDefaultAndJoinsByteForByte)
+TEST(Text, IsEmptyByDefaultAndJoinsByteForByte)
 {
-    EXPECT_TRUE(AnsiString().IsEmpty());
-    EXPECT_EQ(AnsiString().c_str(), std::string_view());
+    EXPECT_TRUE(Text().IsEmpty());
+    EXPECT_EQ(Text().c_str(), std::string_view());
 
     // Bytes above 0x7F and an inner zero byte pass through unchanged.
-    const AnsiString head(std::string_view("\xBE\xCB\0x", 4));
-    const AnsiString joined = head + "\xB8\xB2" + AnsiString("\r");
+    const Text head(std::string_view("\xBE\xCB\0x", 4));
+    const Text joined = head + "\xB8\xB2" + Text("\r");
     EXPECT_EQ(joined.Length(), 7U);
     EXPECT_EQ(joined.View(), std::string_view("\xBE\xCB\0x\xB8\xB2\r", 7));
     EXPECT_EQ(head.Length(), 4U) << "joining must not change its operands";
@@ -106,7 +106,7 @@ TEST(TObject, RunningOutOfMemoryRaisesEOutOfMemory)
         TObject::operator delete(storage);
         FAIL() << "an impossible allocation succeeded";
     }
-    catch (const EOutOfMemory& e)
+    catch (const ENoMemory& e)
     {
         EXPECT_EQ(e.Message().View(), "Out of memory");
     }

@@ -15,7 +15,7 @@ namespace
 {
 
 // The program's file name without its extension, as a window list shows it.
-AnsiString ProgramName()
+Text ProgramName()
 {
     std::error_code error;
     const auto path = std::filesystem::read_symlink("/proc/self/exe", error);
@@ -23,12 +23,12 @@ AnsiString ProgramName()
     {
         return "classdemo";
     }
-    return AnsiString(path.stem().string());
+    return Text(path.stem().string());
 }
 
 } // namespace
 
-TApplication::TApplication() : TComponent(nullptr), title_(ProgramName())
+TApplication::TApplication() : forms::Component(nullptr), title_(ProgramName())
 {
     Application = this;
 }
@@ -104,7 +104,7 @@ void TApplication::Terminate()
 
 void TApplication::ShowException(const Exception* failure)
 {
-    const AnsiString message = failure == nullptr ? AnsiString() : failure->Message();
+    const Text message = failure == nullptr ? Text() : failure->Message();
     if (backend_)
     {
         backend_->ShowError(title_.View(), message.View());
@@ -131,7 +131,7 @@ void TApplication::Dispatch(const std::function<void()>& work) noexcept
         }
         catch (const std::bad_alloc&)
         {
-            const EOutOfMemory failure;
+            const ENoMemory failure;
             ShowException(&failure);
         }
         catch (const std::exception& failure)

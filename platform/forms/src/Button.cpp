@@ -3,7 +3,7 @@
 #include "forms/Application.h"
 #include "forms/Form.h"
 
-TButton::TButton(TComponent* owner) : TComponent(owner) {}
+TButton::TButton(forms::Component* owner) : forms::Component(owner) {}
 
 TButton::~TButton()
 {
@@ -66,7 +66,7 @@ void TButton::SetTabOrder(int tabOrder)
     }
 }
 
-void TButton::SetFont(const TFont& font)
+void TButton::SetFont(const forms::Font& font)
 {
     if (native_)
     {
@@ -79,7 +79,7 @@ void TButton::Click()
     if (OnClick)
     {
         // A copy: the handler may replace OnClick while it runs.
-        const TNotifyEvent handler = OnClick;
+        const ClickHandler handler = OnClick;
         handler(this);
     }
 }

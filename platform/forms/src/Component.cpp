@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-TComponent::TComponent(TComponent* owner) : owner_(owner)
+forms::Component::Component(Component* owner) : owner_(owner)
 {
     if (owner_ != nullptr)
     {
@@ -10,7 +10,7 @@ TComponent::TComponent(TComponent* owner) : owner_(owner)
     }
 }
 
-TComponent::~TComponent()
+forms::Component::~Component()
 {
     DestroyComponents();
     if (owner_ != nullptr)
@@ -20,7 +20,7 @@ TComponent::~TComponent()
     }
 }
 
-void TComponent::DestroyComponents() noexcept
+void forms::Component::DestroyComponents() noexcept
 {
     while (!components_.empty())
     {

@@ -6,8 +6,8 @@ namespace forms
 {
 
 EFormError::EFormError(std::string_view resource, int line, std::string_view problem)
-    : Exception(AnsiString("Error reading ") + AnsiString(resource) + " at line " + IntToStr(line) +
-                ": " + AnsiString(problem)),
+    : Exception(Text("Error reading ") + Text(resource) + " at line " + IntToStr(line) + ": " +
+                Text(problem)),
       line_(line)
 {
 }

@@ -3,14 +3,14 @@
 #include "forms/Application.h"
 #include "forms/Button.h"
 #include "forms/LayoutBinder.h"
-#include "forms/Published.h"
+#include "forms/NameTable.h"
 #include "forms/Resources.h"
 
 #include <algorithm>
 #include <cctype>
 #include <limits>
 
-TForm::TForm(TComponent* owner) : TComponent(owner)
+TForm::TForm(forms::Component* owner) : forms::Component(owner)
 {
     if (Application == nullptr)
     {
@@ -49,13 +49,13 @@ void TForm::SetCaption(std::u16string caption)
     native_->SetCaption(caption_);
 }
 
-void TForm::SetColor(TColor color)
+void TForm::SetColor(forms::Color color)
 {
     color_ = color;
     native_->SetColor(color_);
 }
 
-void TForm::SetFont(const TFont& font)
+void TForm::SetFont(const forms::Font& font)
 {
     font_ = font;
     native_->SetFont(font_);
@@ -114,24 +114,22 @@ void TForm::ApplyTabOrder()
     native_->SetTabOrder(natives);
 }
 
-const forms::Published& TForm::Publish() const
+const forms::NameTable& TForm::Names() const
 {
-    static const forms::PublishedTable<TForm> table("TForm", {}, {});
+    static const forms::NameTableOf<TForm> table("TForm", {}, {});
     return table;
 }
 
 void TForm::ReadLayout()
 {
-    const forms::Published& published = Publish();
-    std::string resource(published.ClassName());
+    const forms::NameTable& names = Names();
+    std::string resource(names.ClassName());
     std::transform(resource.begin(), resource.end(), resource.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     const std::string_view layout = forms::FindResource(resource);
     if (layout.empty())
     {
-        throw Exception(AnsiString("The layout ") + AnsiString(resource) +
-                        " is not built into the program.");
+        throw Exception(Text("The layout ") + Text(resource) + " is not built into the program.");
     }
-    forms::BindLayout(*this, published, layout, resource,
-                      Application->Native().ScreenPixelsPerInch());
+    forms::BindLayout(*this, names, layout, resource, Application->Native().ScreenPixelsPerInch());
 }

@@ -47,7 +47,8 @@ std::uint32_t DigitValue(char c)
     return static_cast<std::uint32_t>(c - 'A' + 10);
 }
 
-// Pascal names ignore case, so keywords and property names are compared folded.
+// Layout text ignores case in its names, so keywords and property names are
+// compared folded.
 std::string Folded(std::string_view name)
 {
     std::string folded(name);

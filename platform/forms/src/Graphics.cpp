@@ -22,9 +22,9 @@ std::optional<T> Lookup(const std::array<std::pair<std::string_view, T>, N>& tab
 
 } // namespace
 
-std::optional<TColor> ColorNamed(std::string_view name)
+std::optional<forms::Color> forms::ColorNamed(std::string_view name)
 {
-    static constexpr std::array<std::pair<std::string_view, TColor>, 6> colors{{
+    static constexpr std::array<std::pair<std::string_view, forms::Color>, 6> colors{{
         {"clWindow", clWindow},
         {"clWindowText", clWindowText},
         {"clBtnFace", clBtnFace},
@@ -35,23 +35,23 @@ std::optional<TColor> ColorNamed(std::string_view name)
     return Lookup(colors, name);
 }
 
-std::optional<std::uint8_t> CharsetNamed(std::string_view name)
+std::optional<std::uint8_t> forms::CharsetNamed(std::string_view name)
 {
     static constexpr std::array<std::pair<std::string_view, std::uint8_t>, 3> charsets{{
-        {"ANSI_CHARSET", ANSI_CHARSET},
-        {"DEFAULT_CHARSET", DEFAULT_CHARSET},
-        {"HANGEUL_CHARSET", HANGEUL_CHARSET},
+        {"ANSI_CHARSET", forms::kAnsiCharset},
+        {"DEFAULT_CHARSET", forms::kDefaultCharset},
+        {"HANGEUL_CHARSET", forms::kHangeulCharset},
     }};
     return Lookup(charsets, name);
 }
 
-std::optional<TFontStyle> FontStyleNamed(std::string_view name)
+std::optional<forms::FontStyle> forms::FontStyleNamed(std::string_view name)
 {
-    static constexpr std::array<std::pair<std::string_view, TFontStyle>, 4> styles{{
-        {"fsBold", fsBold},
-        {"fsItalic", fsItalic},
-        {"fsUnderline", fsUnderline},
-        {"fsStrikeOut", fsStrikeOut},
+    static constexpr std::array<std::pair<std::string_view, forms::FontStyle>, 4> styles{{
+        {"fsBold", forms::kBold},
+        {"fsItalic", forms::kItalic},
+        {"fsUnderline", forms::kUnderline},
+        {"fsStrikeOut", forms::kStrikeOut},
     }};
     return Lookup(styles, name);
 }

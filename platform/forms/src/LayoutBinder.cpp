@@ -2,7 +2,7 @@
 
 #include "forms/EFormError.h"
 #include "forms/FormText.h"
-#include "forms/Published.h"
+#include "forms/NameTable.h"
 
 #include <array>
 #include <cstdint>
@@ -151,9 +151,9 @@ void Apply(TTarget& target,
     setting.Fail(std::string(className) + " has no property " + std::string(setting.Property()));
 }
 
-void SetFontPart(TForm& form, const std::function<void(TFont&)>& change)
+void SetFontPart(TForm& form, const std::function<void(forms::Font&)>& change)
 {
-    TFont font = form.Font();
+    forms::Font font = form.Font();
     change(font);
     form.SetFont(font);
 }
@@ -166,27 +166,27 @@ const std::array<std::pair<std::string_view, Setter<TForm>>, 10> kFormProperties
     {"Font.Charset",
      [](TForm& f, const Setting& s) {
          const auto charset = s.Named(CharsetNamed, "a character set");
-         SetFontPart(f, [charset](TFont& font) { font.Charset = charset; });
+         SetFontPart(f, [charset](forms::Font& font) { font.Charset = charset; });
      }},
     {"Font.Color",
      [](TForm& f, const Setting& s) {
          const auto color = s.Named(ColorNamed, "a colour");
-         SetFontPart(f, [color](TFont& font) { font.Color = color; });
+         SetFontPart(f, [color](forms::Font& font) { font.Color = color; });
      }},
     {"Font.Height",
      [](TForm& f, const Setting& s) {
          const int height = s.Integer();
-         SetFontPart(f, [height](TFont& font) { font.Height = height; });
+         SetFontPart(f, [height](forms::Font& font) { font.Height = height; });
      }},
     {"Font.Name",
      [](TForm& f, const Setting& s) {
          auto name = s.Text();
-         SetFontPart(f, [&name](TFont& font) { font.Name = std::move(name); });
+         SetFontPart(f, [&name](forms::Font& font) { font.Name = std::move(name); });
      }},
     {"Font.Style",
      [](TForm& f, const Setting& s) {
          const auto styles = s.FontStyles();
-         SetFontPart(f, [styles](TFont& font) { font.Style = styles; });
+         SetFontPart(f, [styles](forms::Font& font) { font.Style = styles; });
      }},
     {"OldCreateOrder", [](TForm&, const Setting& s) { s.Boolean(); }},
     {"PixelsPerInch",
@@ -234,13 +234,13 @@ void ScaleToScreen(TForm& form, int screen)
         button->SetBounds({Scale(b.left, screen, design), Scale(b.top, screen, design),
                            Scale(b.width, screen, design), Scale(b.height, screen, design)});
     }
-    TFont font = form.Font();
+    forms::Font font = form.Font();
     font.Height = Scale(font.Height, screen, design);
     form.SetFont(font);
     form.SetPixelsPerInch(screen);
 }
 
-void BindButton(TForm& form, const Published& published, const ObjectText& object,
+void BindButton(TForm& form, const NameTable& names, const ObjectText& object,
                 std::string_view resource)
 {
     if (object.className != "TButton")
@@ -256,10 +256,10 @@ void BindButton(TForm& form, const Published& published, const ObjectText& objec
     auto* button = new TButton(&form);
     button->SetName(object.name);
     button->SetParent(&form);
-    if (!published.Assign(form, object.name, button))
+    if (!names.Assign(form, object.name, button))
     {
         throw EFormError(resource, object.line,
-                         std::string(published.ClassName()) + " has no field " + object.name +
+                         std::string(names.ClassName()) + " has no field " + object.name +
                              " of class TButton");
     }
     for (const Property& property : object.properties)
@@ -268,10 +268,10 @@ void BindButton(TForm& form, const Published& published, const ObjectText& objec
         if (property.name == "OnClick")
         {
             const std::string& handler = setting.Name();
-            button->OnClick = published.Handler(form, handler);
+            button->OnClick = names.Handler(form, handler);
             if (!button->OnClick)
             {
-                setting.Fail(std::string(published.ClassName()) + " has no handler " + handler);
+                setting.Fail(std::string(names.ClassName()) + " has no handler " + handler);
             }
             continue;
         }
@@ -281,29 +281,29 @@ void BindButton(TForm& form, const Published& published, const ObjectText& objec
 
 } // namespace
 
-void BindLayout(TForm& form, const Published& published, std::string_view layout,
+void BindLayout(TForm& form, const NameTable& names, std::string_view layout,
                 std::string_view resource, int screenPixelsPerInch)
 {
     const ObjectText root = ReadFormText(layout, resource);
-    if (root.className != published.ClassName())
+    if (root.className != names.ClassName())
     {
         throw EFormError(resource, root.line,
                          "the layout is for class " + root.className + ", not " +
-                             std::string(published.ClassName()));
+                             std::string(names.ClassName()));
     }
     form.SetName(root.name);
     for (const Property& property : root.properties)
     {
-        Apply(form, kFormProperties, Setting(resource, property), published.ClassName());
+        Apply(form, kFormProperties, Setting(resource, property), names.ClassName());
     }
-    std::set<std::string> names{root.name};
+    std::set<std::string> used{root.name};
     for (const ObjectText& child : root.children)
     {
-        if (!names.insert(child.name).second)
+        if (!used.insert(child.name).second)
         {
             throw EFormError(resource, child.line, "the name " + child.name + " is used twice");
         }
-        BindButton(form, published, child, resource);
+        BindButton(form, names, child, resource);
     }
     ScaleToScreen(form, screenPixelsPerInch);
 }

@@ -28,7 +28,7 @@ public:
     {
         if (const auto why = WhyNoDisplay())
         {
-            throw Exception(AnsiString(std::string_view(*why)));
+            throw Exception(Text(std::string_view(*why)));
         }
         // Qt sees the program's name and nothing of its command line.
         application_ = std::make_unique<QApplication>(argumentCount_, arguments_.data());

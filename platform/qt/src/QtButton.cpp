@@ -32,7 +32,7 @@ void QtButton::SetCaption(const std::u16string& caption)
     button_->setAccessibleName(QString(text).remove(u'&'));
 }
 
-void QtButton::SetFont(const TFont& font)
+void QtButton::SetFont(const forms::Font& font)
 {
     ApplyFont(*button_, font, QPalette::ButtonText);
 }

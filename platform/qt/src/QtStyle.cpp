@@ -7,7 +7,7 @@
 namespace qtbackend
 {
 
-QFont FontFor(const TFont& font)
+QFont FontFor(const forms::Font& font)
 {
     const QString name = QString::fromStdU16String(font.Name);
     QStringList families{name};
@@ -21,14 +21,14 @@ QFont FontFor(const TFont& font)
     // A negative height is the character height; a positive one the cell
     // height, which for these fonts is near enough the same size to ask for.
     qfont.setPixelSize(std::max(1, font.Height < 0 ? -font.Height : font.Height));
-    qfont.setBold((font.Style & fsBold) != 0);
-    qfont.setItalic((font.Style & fsItalic) != 0);
-    qfont.setUnderline((font.Style & fsUnderline) != 0);
-    qfont.setStrikeOut((font.Style & fsStrikeOut) != 0);
+    qfont.setBold((font.Style & forms::kBold) != 0);
+    qfont.setItalic((font.Style & forms::kItalic) != 0);
+    qfont.setUnderline((font.Style & forms::kUnderline) != 0);
+    qfont.setStrikeOut((font.Style & forms::kStrikeOut) != 0);
     return qfont;
 }
 
-void ApplyFont(QWidget& widget, const TFont& font, QPalette::ColorRole textRole)
+void ApplyFont(QWidget& widget, const forms::Font& font, QPalette::ColorRole textRole)
 {
     widget.setFont(FontFor(font));
     QPalette palette = widget.palette();
@@ -36,7 +36,7 @@ void ApplyFont(QWidget& widget, const TFont& font, QPalette::ColorRole textRole)
     widget.setPalette(palette);
 }
 
-QColor ColorFor(TColor color, const QPalette& palette)
+QColor ColorFor(forms::Color color, const QPalette& palette)
 {
     switch (color)
     {

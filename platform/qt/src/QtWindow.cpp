@@ -55,14 +55,14 @@ void QtWindow::SetCaption(const std::u16string& caption)
     widget_->setWindowTitle(QString::fromStdU16String(caption));
 }
 
-void QtWindow::SetColor(TColor color)
+void QtWindow::SetColor(forms::Color color)
 {
     QPalette palette = widget_->palette();
     palette.setColor(QPalette::Window, ColorFor(color, palette));
     widget_->setPalette(palette);
 }
 
-void QtWindow::SetFont(const TFont& font)
+void QtWindow::SetFont(const forms::Font& font)
 {
     ApplyFont(*widget_, font, QPalette::WindowText);
 }

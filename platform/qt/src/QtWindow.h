@@ -32,8 +32,8 @@ public:
 
     void SetBounds(const forms::Bounds& outer) override;
     void SetCaption(const std::u16string& caption) override;
-    void SetColor(TColor color) override;
-    void SetFont(const TFont& font) override;
+    void SetColor(forms::Color color) override;
+    void SetFont(const forms::Font& font) override;
     std::unique_ptr<forms::NativeButton> AddButton(std::function<void()> onClick) override;
     void SetTabOrder(const std::vector<forms::NativeButton*>& inOrder) override;
     void Show() override;

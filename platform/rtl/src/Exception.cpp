@@ -2,8 +2,8 @@
 
 #include <utility>
 
-Exception::Exception(AnsiString message) : message_(std::move(message)) {}
+Exception::Exception(Text message) : message_(std::move(message)) {}
 
 EAbstractError::EAbstractError() : Exception("Abstract Error") {}
 
-EOutOfMemory::EOutOfMemory() : Exception("Out of memory") {}
+ENoMemory::ENoMemory() : Exception("Out of memory") {}

@@ -5,11 +5,11 @@
 #include <limits>
 #include <string_view>
 
-AnsiString IntToStr(Integer value)
+Text IntToStr(Integer value)
 {
     // Sign, digits, and one to spare.
     std::array<char, std::numeric_limits<Integer>::digits10 + 3> digits{};
     const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value);
-    return AnsiString(
+    return Text(
         std::string_view(digits.data(), static_cast<std::size_t>(result.ptr - digits.data())));
 }

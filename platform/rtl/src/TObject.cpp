@@ -11,7 +11,7 @@ void* TObject::operator new(std::size_t size)
     void* storage = std::calloc(1, size == 0 ? 1 : size);
     if (storage == nullptr)
     {
-        throw EOutOfMemory();
+        throw ENoMemory();
     }
     return storage;
 }

@@ -2,8 +2,8 @@
 
 #include "forms/Component.h"
 #include "forms/Native.h"
-#include "rtl/AnsiString.h"
 #include "rtl/Exception.h"
+#include "rtl/Text.h"
 #include "winapi/MessageBoxPresenter.h"
 
 #include <functional>
@@ -13,7 +13,7 @@ class TForm;
 
 // The program's application object: it starts the window system, owns the
 // forms, runs the event loop and shows failures.
-class TApplication : public TComponent
+class TApplication : public forms::Component
 {
 public:
     TApplication();
@@ -45,7 +45,7 @@ public:
     // the window system's event dispatch. Never throws.
     void Dispatch(const std::function<void()>& work) noexcept;
 
-    const AnsiString& Title() const noexcept { return title_; }
+    const Text& Title() const noexcept { return title_; }
     TForm* MainForm() const noexcept { return mainForm_; }
 
     // The window system, started on first need.
@@ -57,7 +57,7 @@ private:
     // A form going away is no longer the main window.
     void Forget(const TForm* form) noexcept;
 
-    AnsiString title_;
+    Text title_;
     TForm* mainForm_ = nullptr;
     std::unique_ptr<forms::Backend> backend_;
     winapi::MessageBoxPresenter previousPresenter_;

@@ -10,12 +10,12 @@
 class TForm;
 
 // What a click calls: the handler receives the component that was clicked.
-using TNotifyEvent = std::function<void(TObject* Sender)>;
+using ClickHandler = std::function<void(TObject* Sender)>;
 
-class TButton : public TComponent
+class TButton : public forms::Component
 {
 public:
-    explicit TButton(TComponent* owner);
+    explicit TButton(forms::Component* owner);
     ~TButton() override;
 
     // Puts the button on a form's window; until then it has nothing to show.
@@ -28,9 +28,9 @@ public:
     void SetCaption(std::u16string caption);
     int TabOrder() const noexcept { return tabOrder_; }
     void SetTabOrder(int tabOrder);
-    void SetFont(const TFont& font);
+    void SetFont(const forms::Font& font);
 
-    TNotifyEvent OnClick;
+    ClickHandler OnClick;
 
     // What a user's click does: runs OnClick with this button as the sender.
     void Click();

@@ -5,20 +5,23 @@
 #include <string>
 #include <vector>
 
+namespace forms
+{
+
 // A named object that may own others: an owner destroys what it owns, newest
 // first, and an owned component destroyed on its own leaves its owner's list.
-class TComponent : public TObject
+class Component : public TObject
 {
 public:
-    explicit TComponent(TComponent* owner);
-    ~TComponent() override;
-    TComponent(const TComponent&) = delete;
-    TComponent& operator=(const TComponent&) = delete;
+    explicit Component(Component* owner);
+    ~Component() override;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
 
-    TComponent* Owner() const noexcept { return owner_; }
+    Component* Owner() const noexcept { return owner_; }
     const std::string& Name() const noexcept { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
-    const std::vector<TComponent*>& Components() const noexcept { return components_; }
+    const std::vector<Component*>& Components() const noexcept { return components_; }
 
 protected:
     // For owners whose own members must outlive what they own: call it first
@@ -26,7 +29,9 @@ protected:
     void DestroyComponents() noexcept;
 
 private:
-    TComponent* owner_;
+    Component* owner_;
     std::string name_;
-    std::vector<TComponent*> components_;
+    std::vector<Component*> components_;
 };
+
+} // namespace forms

@@ -12,15 +12,15 @@ class TButton;
 
 namespace forms
 {
-class Published;
+class NameTable;
 }
 
 // A top-level window laid out from a stored layout. A form class makes its
-// components and handlers known to the layout through Publish().
-class TForm : public TComponent
+// components and handlers known to the layout through Names().
+class TForm : public forms::Component
 {
 public:
-    explicit TForm(TComponent* owner);
+    explicit TForm(forms::Component* owner);
     ~TForm() override;
 
     // The outer rectangle, the window manager's frame included.
@@ -28,11 +28,11 @@ public:
     void SetBounds(const forms::Bounds& bounds);
     const std::u16string& Caption() const noexcept { return caption_; }
     void SetCaption(std::u16string caption);
-    TColor Color() const noexcept { return color_; }
-    void SetColor(TColor color);
-    const TFont& Font() const noexcept { return font_; }
+    forms::Color Color() const noexcept { return color_; }
+    void SetColor(forms::Color color);
+    const forms::Font& Font() const noexcept { return font_; }
     // Buttons take the window's font.
-    void SetFont(const TFont& font);
+    void SetFont(const forms::Font& font);
     int PixelsPerInch() const noexcept { return pixelsPerInch_; }
     void SetPixelsPerInch(int pixelsPerInch) { pixelsPerInch_ = pixelsPerInch; }
 
@@ -44,10 +44,10 @@ public:
     const std::vector<TButton*>& Buttons() const noexcept { return buttons_; }
 
     // Reads the layout named after the form's class and binds it to the names
-    // that the class publishes. Raises forms::EFormError on any mistake.
+    // that the class makes known. Raises forms::EFormError on any mistake.
     void ReadLayout();
 
-    virtual const forms::Published& Publish() const;
+    virtual const forms::NameTable& Names() const;
 
     forms::NativeWindow& Native() const noexcept { return *native_; }
 
@@ -60,8 +60,8 @@ private:
 
     forms::Bounds bounds_{0, 0, 320, 240};
     std::u16string caption_;
-    TColor color_ = clBtnFace;
-    TFont font_;
+    forms::Color color_ = clBtnFace;
+    forms::Font font_;
     int pixelsPerInch_ = 96;
     std::vector<TButton*> buttons_;
     std::unique_ptr<forms::NativeWindow> native_;

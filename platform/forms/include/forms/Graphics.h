@@ -5,41 +5,52 @@
 #include <string>
 #include <string_view>
 
-// A colour: an RGB value, or one of the system's colours, which carry the high byte.
-using TColor = std::uint32_t;
-inline constexpr TColor clSystemColor = 0xFF000000U;
-inline constexpr TColor clWindow = clSystemColor | 5U;
-inline constexpr TColor clWindowText = clSystemColor | 8U;
-inline constexpr TColor clBtnFace = clSystemColor | 15U;
-inline constexpr TColor clBtnText = clSystemColor | 18U;
-inline constexpr TColor clBlack = 0x000000U;
-inline constexpr TColor clWhite = 0xFFFFFFU;
-
-inline constexpr std::uint8_t ANSI_CHARSET = 0;
-inline constexpr std::uint8_t DEFAULT_CHARSET = 1;
-inline constexpr std::uint8_t HANGEUL_CHARSET = 129;
-
-enum TFontStyle : std::uint8_t
+namespace forms
 {
-    fsBold = 1U << 0U,
-    fsItalic = 1U << 1U,
-    fsUnderline = 1U << 2U,
-    fsStrikeOut = 1U << 3U,
+// A colour: an RGB value, or one of the system's colours, which carry the high byte.
+using Color = std::uint32_t;
+} // namespace forms
+
+inline constexpr forms::Color clSystemColor = 0xFF000000U;
+inline constexpr forms::Color clWindow = clSystemColor | 5U;
+inline constexpr forms::Color clWindowText = clSystemColor | 8U;
+inline constexpr forms::Color clBtnFace = clSystemColor | 15U;
+inline constexpr forms::Color clBtnText = clSystemColor | 18U;
+inline constexpr forms::Color clBlack = 0x000000U;
+inline constexpr forms::Color clWhite = 0xFFFFFFU;
+
+namespace forms
+{
+
+// Character sets a layout may name; the window system's own headers define
+// macros of the layout's spellings, so the code spells them its own way.
+inline constexpr std::uint8_t kAnsiCharset = 0;
+inline constexpr std::uint8_t kDefaultCharset = 1;
+inline constexpr std::uint8_t kHangeulCharset = 129;
+
+enum FontStyle : std::uint8_t
+{
+    kBold = 1U << 0U,
+    kItalic = 1U << 1U,
+    kUnderline = 1U << 2U,
+    kStrikeOut = 1U << 3U,
 };
 
 // Height follows the stored convention: negative is the character height in
 // pixels, positive the cell height.
-struct TFont
+struct Font
 {
     std::u16string Name = u"MS Sans Serif";
     int Height = -11;
-    TColor Color = clWindowText;
-    std::uint8_t Charset = DEFAULT_CHARSET;
+    forms::Color Color = clWindowText;
+    std::uint8_t Charset = kDefaultCharset;
     std::uint8_t Style = 0;
-    friend bool operator==(const TFont&, const TFont&) = default;
+    friend bool operator==(const Font&, const Font&) = default;
 };
 
 // The names a stored layout may use for these values.
-std::optional<TColor> ColorNamed(std::string_view name);
+std::optional<Color> ColorNamed(std::string_view name);
 std::optional<std::uint8_t> CharsetNamed(std::string_view name);
-std::optional<TFontStyle> FontStyleNamed(std::string_view name);
+std::optional<FontStyle> FontStyleNamed(std::string_view name);
+
+} // namespace forms

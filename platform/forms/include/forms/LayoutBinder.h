@@ -7,13 +7,13 @@ class TForm;
 namespace forms
 {
 
-class Published;
+class NameTable;
 
 // Lays `form` out from `layout`, stored-form text named `resource`: makes the
-// components it lists on the form, stores them in the published fields, binds
+// components it lists on the form, stores them in the names fields, binds
 // the handlers by name, and scales a layout stored for another density to
 // `screenPixelsPerInch`. Every mistake raises EFormError naming its line.
-void BindLayout(TForm& form, const Published& published, std::string_view layout,
+void BindLayout(TForm& form, const NameTable& names, std::string_view layout,
                 std::string_view resource, int screenPixelsPerInch);
 
 } // namespace forms

@@ -29,7 +29,7 @@ public:
     virtual ~NativeButton() = default;
     virtual void SetBounds(const Bounds& inParent) = 0;
     virtual void SetCaption(const std::u16string& caption) = 0;
-    virtual void SetFont(const TFont& font) = 0;
+    virtual void SetFont(const forms::Font& font) = 0;
 };
 
 class NativeWindow
@@ -39,8 +39,8 @@ public:
     // The outer rectangle: the window manager's frame is inside it.
     virtual void SetBounds(const Bounds& outer) = 0;
     virtual void SetCaption(const std::u16string& caption) = 0;
-    virtual void SetColor(TColor color) = 0;
-    virtual void SetFont(const TFont& font) = 0;
+    virtual void SetColor(forms::Color color) = 0;
+    virtual void SetFont(const forms::Font& font) = 0;
     virtual std::unique_ptr<NativeButton> AddButton(std::function<void()> onClick) = 0;
     // Keyboard focus moves through the buttons in this order.
     virtual void SetTabOrder(const std::vector<NativeButton*>& inOrder) = 0;

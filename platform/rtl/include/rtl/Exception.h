@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rtl/AnsiString.h"
 #include "rtl/TObject.h"
+#include "rtl/Text.h"
 
 #include <exception>
 
@@ -10,13 +10,13 @@
 class Exception : public TObject, public std::exception
 {
 public:
-    explicit Exception(AnsiString message);
+    explicit Exception(Text message);
 
-    const AnsiString& Message() const noexcept { return message_; }
+    const Text& Message() const noexcept { return message_; }
     const char* what() const noexcept override { return message_.c_str(); }
 
 private:
-    AnsiString message_;
+    Text message_;
 };
 
 // The failure of reaching an operation that has no body. A class whose
@@ -29,8 +29,8 @@ public:
 };
 
 // Raised when an object's storage cannot be had.
-class EOutOfMemory : public Exception
+class ENoMemory : public Exception
 {
 public:
-    EOutOfMemory();
+    ENoMemory();
 };

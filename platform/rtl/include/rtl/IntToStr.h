@@ -1,8 +1,8 @@
 #pragma once
 
-#include "rtl/AnsiString.h"
 #include "rtl/Integer.h"
+#include "rtl/Text.h"
 
 // Decimal: an optional "-" and the digits, with no grouping and no leading
 // zeros or blanks, as printf's "%i" gives.
-AnsiString IntToStr(Integer value);
+Text IntToStr(Integer value);

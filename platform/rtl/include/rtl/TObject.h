@@ -15,7 +15,7 @@ public:
     TObject& operator=(const TObject&) = default;
     virtual ~TObject();
 
-    // Zero-filled storage; running out of memory raises EOutOfMemory rather
+    // Zero-filled storage; running out of memory raises ENoMemory rather
     // than returning null, so a constructed object is never null.
     static void* operator new(std::size_t size);
     static void operator delete(void* storage) noexcept;

@@ -13,33 +13,33 @@ namespace forms
 // What a form class makes known to its stored layout, by name: the class's own
 // name (which names the layout), the fields that hold its components, and its
 // click handlers.
-class Published
+class NameTable
 {
 public:
-    virtual ~Published() = default;
+    virtual ~NameTable() = default;
 
     virtual std::string_view ClassName() const = 0;
     // Stores `component` in the field called `name`; false if there is no such
     // field or it holds another class.
-    virtual bool Assign(TForm& form, std::string_view name, TComponent* component) const = 0;
+    virtual bool Assign(TForm& form, std::string_view name, forms::Component* component) const = 0;
     // The handler called `name`, bound to `form`; empty if there is none.
-    virtual TNotifyEvent Handler(TForm& form, std::string_view name) const = 0;
+    virtual ClickHandler Handler(TForm& form, std::string_view name) const = 0;
 };
 
 // The table a form class fills in: a field or a handler a line.
 template <class TFormClass>
-class PublishedTable final : public Published
+class NameTableOf final : public NameTable
 {
 public:
     struct Field
     {
         std::string_view name;
-        std::function<bool(TFormClass&, TComponent*)> assign;
+        std::function<bool(TFormClass&, forms::Component*)> assign;
 
-        template <class TComponentClass>
-        Field(std::string_view fieldName, TComponentClass* TFormClass::*member)
-            : name(fieldName), assign([member](TFormClass& form, TComponent* component) {
-                  auto* typed = dynamic_cast<TComponentClass*>(component);
+        template <class ComponentClass>
+        Field(std::string_view fieldName, ComponentClass* TFormClass::*member)
+            : name(fieldName), assign([member](TFormClass& form, forms::Component* component) {
+                  auto* typed = dynamic_cast<ComponentClass*>(component);
                   form.*member = typed;
                   return typed != nullptr;
               })
@@ -53,15 +53,14 @@ public:
         void (TFormClass::*method)(TObject*);
     };
 
-    PublishedTable(std::string_view className, std::vector<Field> fields,
-                   std::vector<Method> methods)
+    NameTableOf(std::string_view className, std::vector<Field> fields, std::vector<Method> methods)
         : className_(className), fields_(std::move(fields)), methods_(std::move(methods))
     {
     }
 
     std::string_view ClassName() const override { return className_; }
 
-    bool Assign(TForm& form, std::string_view name, TComponent* component) const override
+    bool Assign(TForm& form, std::string_view name, forms::Component* component) const override
     {
         for (const Field& field : fields_)
         {
@@ -73,7 +72,7 @@ public:
         return false;
     }
 
-    TNotifyEvent Handler(TForm& form, std::string_view name) const override
+    ClickHandler Handler(TForm& form, std::string_view name) const override
     {
         for (const Method& entry : methods_)
         {
