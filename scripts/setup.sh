@@ -12,6 +12,9 @@ packages=(
     # desktop tests and the tour: a virtual X server, a window manager, and what
     # drives the program through them
     xvfb openbox libx11-dev libxtst-dev
+    # benchmarks: the harness watches the screen through DAMAGE, and the raw floor draws
+    # its text with Xft
+    libxdamage-dev libxft-dev
 )
 
 missing=()

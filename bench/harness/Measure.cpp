@@ -1,0 +1,169 @@
+#include "Measure.h"
+
+#include "Resident.h"
+#include "ScreenWatch.h"
+#include "expected/Program.h"
+#include "xdrive/Program.h"
+#include "xdrive/VirtualDesktop.h"
+
+#include <algorithm>
+#include <chrono>
+#include <stdexcept>
+
+namespace bench
+{
+
+namespace
+{
+
+double millisecondsBetween(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+double residentMiB(xdrive::Program& program)
+{
+    const long kib = residentKiB(program.pid());
+    if (kib < 0)
+    {
+        throw std::runtime_error("cannot read the resident memory of the program");
+    }
+    return static_cast<double>(kib) / 1024.0;
+}
+
+// A failure names the program and ends with what it said on stderr, which usually says why.
+[[noreturn]] void fail(const Subject& subject, xdrive::Program* program, const std::string& what)
+{
+    std::string message = subject.name + ": " + what;
+    if (program != nullptr)
+    {
+        if (const auto status = program->exitStatus())
+        {
+            message += "; the program " + status->describe();
+        }
+        const std::string said = program->standardError();
+        if (!said.empty())
+        {
+            message += "; its stderr:\n" + said.substr(0, 2000);
+        }
+    }
+    throw std::runtime_error(message);
+}
+
+Point centreOnScreen(const ShownWindow& window, const expected::Button& button)
+{
+    const Point centre = button.area.centre();
+    return {window.clientArea.x + centre.x, window.clientArea.y + centre.y};
+}
+
+// The main window shown and drawn: the run's start, up to the screen standing still.
+struct Started
+{
+    const ShownWindow* window = nullptr;
+    Clock::time_point drawnAt;
+};
+
+Started awaitDrawnWindow(ScreenWatch& watch, Clock::time_point exec, const Settings& settings)
+{
+    const ShownWindow& window = watch.waitShown(expected::mainTitle, exec, settings.timeout);
+    const auto drawn =
+        watch.waitQuiet(window.outerArea, window.mappedAt, settings.quiet, settings.timeout);
+    if (!drawn)
+    {
+        throw std::runtime_error("the main window was shown but never drawn");
+    }
+    return {&window, *drawn};
+}
+
+} // namespace
+
+StartAndPress measureStartAndPress(const Subject& subject, const Settings& settings)
+{
+    xdrive::VirtualDesktop desktop;
+    ScreenWatch watch(desktop.displayName());
+    const auto environment = desktop.programEnvironment();
+    watch.startAfresh();
+
+    const auto exec = Clock::now();
+    xdrive::Program program(subject.executable, environment);
+    try
+    {
+        StartAndPress result;
+        const auto started = awaitDrawnWindow(watch, exec, settings);
+        const ShownWindow& window = *started.window;
+        const auto firstPixels = watch.firstDamage(window.clientArea, window.mappedAt);
+        result.mapped = millisecondsBetween(exec, window.mappedAt);
+        result.firstPixels = millisecondsBetween(exec, firstPixels.value_or(started.drawnAt));
+        result.drawn = millisecondsBetween(exec, started.drawnAt);
+        result.residentMiB = residentMiB(program);
+
+        // The pointer arrives first and whatever it lights up settles, so that the press is
+        // timed alone, as a user's click follows the pointer's arrival.
+        watch.movePointer(centreOnScreen(window, expected::button1));
+        watch.settle(settings.quiet, settings.timeout);
+        const auto pressed = Clock::now();
+        watch.clickButton1();
+        const ShownWindow& box =
+            watch.waitShown(expected::button1.boxTitle, pressed, settings.timeout);
+        const auto boxDrawn =
+            watch.waitQuiet(box.outerArea, box.mappedAt, settings.quiet, settings.timeout);
+        if (!boxDrawn)
+        {
+            throw std::runtime_error("the box was shown but never drawn");
+        }
+        result.boxMapped = millisecondsBetween(pressed, box.mappedAt);
+        result.boxDrawn = millisecondsBetween(pressed, *boxDrawn);
+        return result;
+    }
+    catch (const std::runtime_error& error)
+    {
+        fail(subject, &program, error.what());
+    }
+}
+
+std::vector<double> measureResidentOverDemonstrations(const Subject& subject,
+                                                      const Settings& settings,
+                                                      const std::vector<int>& checkpoints)
+{
+    xdrive::VirtualDesktop desktop;
+    ScreenWatch watch(desktop.displayName());
+    const auto environment = desktop.programEnvironment();
+    watch.startAfresh();
+    const auto exec = Clock::now();
+    xdrive::Program program(subject.executable, environment);
+    try
+    {
+        std::vector<double> resident;
+        const auto started = awaitDrawnWindow(watch, exec, settings);
+        const unsigned long mainClient = started.window->client;
+        resident.push_back(residentMiB(program));
+
+        const int last = checkpoints.empty() ? 0 : checkpoints.back();
+        auto nextCheckpoint = checkpoints.begin();
+        for (int done = 1; done <= last; ++done)
+        {
+            watch.waitFocus(mainClient, settings.timeout);
+            const auto pressed = Clock::now();
+            watch.pressKey(ScreenWatch::Key::Space);
+            const ShownWindow& box =
+                watch.waitShown(expected::button1.boxTitle, pressed, settings.timeout);
+            watch.waitFocus(box.client, settings.timeout);
+            watch.pressKey(ScreenWatch::Key::Return);
+            watch.waitGone(box, settings.timeout);
+            watch.forgetHistory(); // `box` is gone with it
+            if (nextCheckpoint != checkpoints.end() && done == *nextCheckpoint)
+            {
+                watch.waitFocus(mainClient, settings.timeout);
+                resident.push_back(residentMiB(program));
+                ++nextCheckpoint;
+            }
+        }
+        return resident;
+    }
+    catch (const std::runtime_error& error)
+    {
+        fail(subject, &program, error.what());
+    }
+}
+
+} // namespace bench

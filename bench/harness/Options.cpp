@@ -1,0 +1,120 @@
+#include "Options.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string_view>
+
+namespace bench
+{
+
+namespace
+{
+
+std::optional<int> number(std::string_view text, int least)
+{
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < least)
+    {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<std::vector<int>> rising(std::string_view text)
+{
+    std::vector<int> values;
+    while (!text.empty())
+    {
+        const auto comma = std::min(text.find(','), text.size());
+        const auto value = number(text.substr(0, comma), 1);
+        if (!value || (!values.empty() && *value <= values.back()))
+        {
+            return std::nullopt;
+        }
+        values.push_back(*value);
+        text.remove_prefix(std::min(comma + 1, text.size()));
+    }
+    return values;
+}
+
+} // namespace
+
+std::string usage(const char* program)
+{
+    return std::string("usage: ") + program +
+           " [--rounds N] [--warm-ups N] [--quiet MS] [--demonstrations N,M,...|none]"
+           " [--program NAME=PATH]...\n"
+           "Starts each program on its own Xvfb with openbox, N interleaved rounds after the\n"
+           "warm-ups, and prints min and median of each figure with the ratios of the last\n"
+           "program to the others. --program replaces the executable of the program NAME.\n";
+}
+
+std::optional<std::string> parseOptions(int argc, char** argv, Options& options)
+{
+    for (int i = 1; i < argc; ++i)
+    {
+        const std::string_view option = argv[i];
+        if (option == "--help")
+        {
+            return usage(argv[0]);
+        }
+        if (i + 1 >= argc)
+        {
+            return std::string(option) + " needs a value\n" + usage(argv[0]);
+        }
+        const std::string_view value = argv[++i];
+        const auto wrong = [&] {
+            return "wrong value for " + std::string(option) + ": " + std::string(value) + "\n" +
+                   usage(argv[0]);
+        };
+        if (option == "--rounds" || option == "--warm-ups" || option == "--quiet")
+        {
+            const auto n = number(value, option == "--warm-ups" ? 0 : 1);
+            if (!n)
+            {
+                return wrong();
+            }
+            if (option == "--rounds")
+            {
+                options.rounds = *n;
+            }
+            else if (option == "--warm-ups")
+            {
+                options.warmUps = *n;
+            }
+            else
+            {
+                options.settings.quiet = xdrive::milliseconds(*n);
+            }
+        }
+        else if (option == "--demonstrations")
+        {
+            const auto counts = value == "none" ? std::optional(std::vector<int>{}) : rising(value);
+            if (!counts)
+            {
+                return wrong();
+            }
+            options.checkpoints = *counts;
+        }
+        else if (option == "--program")
+        {
+            const auto equals = value.find('=');
+            const auto named =
+                std::find_if(options.subjects.begin(), options.subjects.end(),
+                             [&](const Subject& s) { return s.name == value.substr(0, equals); });
+            if (equals == std::string_view::npos || named == options.subjects.end())
+            {
+                return wrong();
+            }
+            named->executable = value.substr(equals + 1);
+        }
+        else
+        {
+            return "unknown option " + std::string(option) + "\n" + usage(argv[0]);
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace bench
