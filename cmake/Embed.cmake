@@ -1,13 +1,24 @@
 # classdemo_program_resources(target LAYOUT file): builds the program's
 # resources into `target`: `file` as the main window's layout TFORM1 and
-# resources/MAINICON.ico as the icon MAINICON. The backend finds them by name.
+# resources/MAINICON.ico as the icon MAINICON. The backend finds them by name:
+# on Windows they are the executable's own resources, elsewhere compiled-in data.
 function(classdemo_program_resources target)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "LAYOUT" "")
     if(NOT arg_LAYOUT)
         message(FATAL_ERROR "classdemo_program_resources: LAYOUT is required")
     endif()
-    classdemo_embed_resource(${target} TFORM1 "${arg_LAYOUT}")
-    classdemo_embed_resource(${target} MAINICON "${PROJECT_SOURCE_DIR}/resources/MAINICON.ico")
+    get_filename_component(layout "${arg_LAYOUT}" ABSOLUTE)
+    set(icon "${PROJECT_SOURCE_DIR}/resources/MAINICON.ico")
+    if(CLASSDEMO_BACKEND STREQUAL "win32")
+        set(script "${CMAKE_CURRENT_BINARY_DIR}/resources/${target}/program.rc")
+        file(CONFIGURE OUTPUT "${script}" CONTENT
+             "TFORM1 RCDATA \"${layout}\"\nMAINICON ICON \"${icon}\"\n")
+        target_sources(${target} PRIVATE "${script}")
+        set_source_files_properties("${script}" PROPERTIES OBJECT_DEPENDS "${layout};${icon}")
+    else()
+        classdemo_embed_resource(${target} TFORM1 "${layout}")
+        classdemo_embed_resource(${target} MAINICON "${icon}")
+    endif()
 endfunction()
 
 # classdemo_embed_resource(target NAME file): builds `file` into `target` as the
