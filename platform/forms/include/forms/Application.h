@@ -47,7 +47,6 @@ public:
 
 private:
     friend class TForm;
-    friend class TButton;
     // The platform and, once started, its window system: the layer's own business.
     struct Seam;
     // Starts the window system on first need.
