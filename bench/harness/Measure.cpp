@@ -113,6 +113,23 @@ StartAndPress measureStartAndPress(const Subject& subject, const Settings& setti
         }
         result.boxMapped = millisecondsBetween(pressed, box.mappedAt);
         result.boxDrawn = millisecondsBetween(pressed, *boxDrawn);
+
+        // What a press costs once whatever the first box set up has been set up.
+        watch.waitFocus(box.client, settings.timeout);
+        watch.pressKey(ScreenWatch::Key::Return);
+        watch.waitGone(box, settings.timeout);
+        watch.settle(settings.quiet, settings.timeout);
+        const auto pressedAgain = Clock::now();
+        watch.clickButton1();
+        const ShownWindow& again =
+            watch.waitShown(expected::button1.boxTitle, pressedAgain, settings.timeout);
+        const auto againDrawn =
+            watch.waitQuiet(again.outerArea, again.mappedAt, settings.quiet, settings.timeout);
+        if (!againDrawn)
+        {
+            throw std::runtime_error("the second box was shown but never drawn");
+        }
+        result.againDrawn = millisecondsBetween(pressedAgain, *againDrawn);
         return result;
     }
     catch (const std::runtime_error& error)

@@ -33,6 +33,7 @@ struct StartAndPress
     double drawn = 0;
     double boxMapped = 0;
     double boxDrawn = 0;
+    double againDrawn = 0; // the same press once more, after its first box was closed
     double residentMiB = 0;
 };
 

@@ -47,7 +47,8 @@ std::string usage(const char* program)
            " [--program NAME=PATH]...\n"
            "Starts each program on its own Xvfb with openbox, N interleaved rounds after the\n"
            "warm-ups, and prints min and median of each figure with the ratios of the last\n"
-           "program to the others. --program replaces the executable of the program NAME.\n";
+           "program to the others; --rounds 0 measures memory over demonstrations only.\n"
+           "--program replaces the executable of the program NAME.\n";
 }
 
 std::optional<std::string> parseOptions(int argc, char** argv, Options& options)
@@ -70,7 +71,7 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& options)
         };
         if (option == "--rounds" || option == "--warm-ups" || option == "--quiet")
         {
-            const auto n = number(value, option == "--warm-ups" ? 0 : 1);
+            const auto n = number(value, option == "--quiet" ? 1 : 0);
             if (!n)
             {
                 return wrong();

@@ -22,6 +22,7 @@ constexpr Figure figures[] = {
     {"exec -> drawing done (ms)", &StartAndPress::drawn},
     {"press -> box mapped (ms)", &StartAndPress::boxMapped},
     {"press -> box drawn (ms)", &StartAndPress::boxDrawn},
+    {"again: press -> drawn (ms)", &StartAndPress::againDrawn},
     {"resident when drawn (MiB)", &StartAndPress::residentMiB},
 };
 

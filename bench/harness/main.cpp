@@ -36,7 +36,7 @@ int run(const bench::Options& options)
     {
         series.push_back({subject, {}});
     }
-    const int total = options.warmUps + options.rounds;
+    const int total = options.rounds > 0 ? options.warmUps + options.rounds : 0;
     for (int round = 0; round < total; ++round)
     {
         std::cerr << "round " << round + 1 << "/" << total
@@ -52,7 +52,10 @@ int run(const bench::Options& options)
             }
         }
     }
-    bench::printStartAndPress(std::cout, series);
+    if (options.rounds > 0)
+    {
+        bench::printStartAndPress(std::cout, series);
+    }
 
     if (!options.checkpoints.empty())
     {
