@@ -48,7 +48,8 @@ std::string usage(const char* program)
            "Starts each program on its own Xvfb with openbox, N interleaved rounds after the\n"
            "warm-ups, and prints min and median of each figure with the ratios of the last\n"
            "program to the others; --rounds 0 measures memory over demonstrations only.\n"
-           "--program replaces the executable of the program NAME.\n";
+           "--program replaces the executable of the program NAME, or measures one more beside\n"
+           "the floors under a new NAME, such as an earlier build.\n";
 }
 
 std::optional<std::string> parseOptions(int argc, char** argv, Options& options)
@@ -104,11 +105,21 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& options)
             const auto named =
                 std::find_if(options.subjects.begin(), options.subjects.end(),
                              [&](const Subject& s) { return s.name == value.substr(0, equals); });
-            if (equals == std::string_view::npos || named == options.subjects.end())
+            if (equals == std::string_view::npos || equals == 0 || options.subjects.empty())
             {
                 return wrong();
             }
-            named->executable = value.substr(equals + 1);
+            if (named != options.subjects.end())
+            {
+                named->executable = value.substr(equals + 1);
+            }
+            else
+            {
+                // Another build to compare with goes beside the floors.
+                options.subjects.insert(
+                    options.subjects.end() - 1,
+                    {std::string(value.substr(0, equals)), value.substr(equals + 1)});
+            }
         }
         else
         {
