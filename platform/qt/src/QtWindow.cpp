@@ -22,7 +22,7 @@ void FormWidget::closeEvent(QCloseEvent* event)
 }
 
 QtWindow::QtWindow(std::function<void()> onClosed)
-    : widget_(std::make_unique<FormWidget>(std::move(onClosed)))
+    : widget_(std::make_unique<FormWidget>(std::move(onClosed))), frameRequest_(*widget_)
 {
     widget_->setAutoFillBackground(true);
 }
@@ -40,7 +40,7 @@ void QtWindow::Place()
 {
     if (!placedOnce_)
     {
-        frame_ = RequestFrameExtents(*widget_);
+        frame_ = frameRequest_.Answer();
         placedOnce_ = true;
     }
     // The stored rectangle is the outer one; the toolkit places and sizes what
