@@ -175,6 +175,13 @@ std::vector<double> measureResidentOverDemonstrations(const Subject& subject,
                 ++nextCheckpoint;
             }
         }
+        // Closed as a user closes it, so that a program run under a profiler writes its
+        // findings on the way out.
+        watch.requestClose(mainClient);
+        if (const auto exit = program.waitForExit(settings.timeout); !exit.exitedWith(0))
+        {
+            throw std::runtime_error("closing the main window: the program " + exit.describe());
+        }
         return resident;
     }
     catch (const std::runtime_error& error)

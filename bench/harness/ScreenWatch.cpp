@@ -378,6 +378,20 @@ void ScreenWatch::waitGone(const ShownWindow& window, milliseconds timeout)
     }
 }
 
+void ScreenWatch::requestClose(unsigned long client)
+{
+    auto& n = *native_;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = client;
+    event.xclient.message_type = XInternAtom(n.display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(n.display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(n.display, client, False, NoEventMask, &event);
+    XFlush(n.display);
+}
+
 void ScreenWatch::movePointer(Point rootPoint)
 {
     XTestFakeMotionEvent(native_->display, -1, rootPoint.x, rootPoint.y, CurrentTime);

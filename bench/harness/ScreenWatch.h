@@ -86,6 +86,9 @@ public:
     void waitFocus(unsigned long client, milliseconds timeout);
     void waitGone(const ShownWindow& window, milliseconds timeout);
 
+    // Asks the window to close, as its frame's close button does (WM_DELETE_WINDOW).
+    void requestClose(unsigned long client);
+
     void movePointer(Point rootPoint);
     void clickButton1(); // press and release of the left button, sent together
     enum class Key
