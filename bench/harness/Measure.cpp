@@ -2,12 +2,14 @@
 
 #include "Resident.h"
 #include "ScreenWatch.h"
+#include "SessionBus.h"
 #include "expected/Program.h"
 #include "xdrive/Program.h"
 #include "xdrive/VirtualDesktop.h"
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <stdexcept>
 
 namespace bench
@@ -75,17 +77,40 @@ Started awaitDrawnWindow(ScreenWatch& watch, Clock::time_point exec, const Setti
     return {&window, *drawn};
 }
 
+// A desktop of its own, the program just started on it, and the watch on its screen.
+struct Stage
+{
+    Stage(const Subject& subject, const Settings& settings) : watch(desktop.displayName())
+    {
+        auto environment = desktop.programEnvironment();
+        if (settings.sessionBus)
+        {
+            bus.emplace(environment);
+        }
+        else
+        {
+            environment.unset("DBUS_SESSION_BUS_ADDRESS"); // never the caller's own bus
+        }
+        watch.startAfresh();
+        exec = Clock::now();
+        program.emplace(subject.executable, environment);
+    }
+
+    xdrive::VirtualDesktop desktop;
+    ScreenWatch watch;
+    std::optional<SessionBus> bus;
+    Clock::time_point exec;
+    std::optional<xdrive::Program> program; // last, so that it goes first
+};
+
 } // namespace
 
 StartAndPress measureStartAndPress(const Subject& subject, const Settings& settings)
 {
-    xdrive::VirtualDesktop desktop;
-    ScreenWatch watch(desktop.displayName());
-    const auto environment = desktop.programEnvironment();
-    watch.startAfresh();
-
-    const auto exec = Clock::now();
-    xdrive::Program program(subject.executable, environment);
+    Stage stage(subject, settings);
+    auto& watch = stage.watch;
+    auto& program = *stage.program;
+    const auto exec = stage.exec;
     try
     {
         StartAndPress result;
@@ -142,12 +167,10 @@ std::vector<double> measureResidentOverDemonstrations(const Subject& subject,
                                                       const Settings& settings,
                                                       const std::vector<int>& checkpoints)
 {
-    xdrive::VirtualDesktop desktop;
-    ScreenWatch watch(desktop.displayName());
-    const auto environment = desktop.programEnvironment();
-    watch.startAfresh();
-    const auto exec = Clock::now();
-    xdrive::Program program(subject.executable, environment);
+    Stage stage(subject, settings);
+    auto& watch = stage.watch;
+    auto& program = *stage.program;
+    const auto exec = stage.exec;
     try
     {
         std::vector<double> resident;

@@ -22,6 +22,8 @@ struct Settings
     // Bound on every wait, so that a program that never gets there fails the run instead of
     // hanging it.
     xdrive::milliseconds timeout{20000};
+    // Each desktop gets a D-Bus session bus, as a logged-in user's has.
+    bool sessionBus = false;
 };
 
 // One start of a program, as a user meets it: milliseconds from exec, then from the press on

@@ -44,12 +44,14 @@ std::string usage(const char* program)
 {
     return std::string("usage: ") + program +
            " [--rounds N] [--warm-ups N] [--quiet MS] [--demonstrations N,M,...|none]"
-           " [--program NAME=PATH]...\n"
+           " [--session-bus] [--program NAME=PATH]...\n"
            "Starts each program on its own Xvfb with openbox, N interleaved rounds after the\n"
            "warm-ups, and prints min and median of each figure with the ratios of the last\n"
            "program to the others; --rounds 0 measures memory over demonstrations only.\n"
            "--program replaces the executable of the program NAME, or measures one more beside\n"
-           "the floors under a new NAME, such as an earlier build.\n";
+           "the floors under a new NAME, such as an earlier build. --session-bus gives each\n"
+           "desktop a D-Bus session bus, as a logged-in user has; without it there is none,\n"
+           "as in CI or over ssh.\n";
 }
 
 std::optional<std::string> parseOptions(int argc, char** argv, Options& options)
@@ -60,6 +62,11 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& options)
         if (option == "--help")
         {
             return usage(argv[0]);
+        }
+        if (option == "--session-bus")
+        {
+            options.settings.sessionBus = true;
+            continue;
         }
         if (i + 1 >= argc)
         {

@@ -28,7 +28,8 @@ int run(const bench::Options& options)
 {
     std::cout << "classdemo-bench, " << nowUtc() << ", " << std::thread::hardware_concurrency()
               << " CPUs: " << options.rounds << " interleaved rounds after " << options.warmUps
-              << " warm-up, quiet after " << options.settings.quiet.count() << " ms\n\n"
+              << " warm-up, quiet after " << options.settings.quiet.count() << " ms, "
+              << (options.settings.sessionBus ? "a" : "no") << " session bus\n\n"
               << std::flush;
 
     std::vector<bench::Series> series;
