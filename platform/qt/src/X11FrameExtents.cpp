@@ -83,6 +83,12 @@ xcb_connection_t* X11Connection()
 
 FrameExtentsRequest::FrameExtentsRequest(QWidget& window) : window_(window)
 {
+    Ask();
+}
+
+void FrameExtentsRequest::Ask()
+{
+    asked_ = false;
     xcb_connection_t* connection = X11Connection();
     if (connection == nullptr)
     {
@@ -97,7 +103,7 @@ FrameExtentsRequest::FrameExtentsRequest(QWidget& window) : window_(window)
         return;
     }
 
-    windowId_ = static_cast<xcb_window_t>(window.winId());
+    windowId_ = static_cast<xcb_window_t>(window_.winId());
     extentsAtom_ = extents;
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
@@ -118,6 +124,10 @@ FrameExtents FrameExtentsRequest::Answer()
         return *answer_;
     }
     answer_ = FrameExtents{};
+    if (asked_ && static_cast<xcb_window_t>(window_.winId()) != windowId_)
+    {
+        Ask(); // the window was made anew since, and the answer would be the old one's
+    }
     xcb_connection_t* connection = X11Connection();
     if (!asked_ || connection == nullptr)
     {

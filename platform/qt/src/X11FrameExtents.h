@@ -33,6 +33,8 @@ public:
     FrameExtents Answer();
 
 private:
+    void Ask();
+
     QWidget& window_;
     bool asked_ = false;
     std::uint32_t windowId_ = 0;
