@@ -115,8 +115,8 @@ ChildProcess::ChildProcess(const SpawnOptions& options)
     {
         throw Failure("no program given to start");
     }
-    name_ = options.argv.front();
-    const std::string executable = findExecutable(name_, options.environment);
+    const std::string& name = options.argv.front();
+    const std::string executable = findExecutable(name, options.environment);
 
     std::vector<std::string> arguments = options.argv;
     std::vector<std::string> environment = options.environment.entries();
@@ -154,7 +154,7 @@ ChildProcess::ChildProcess(const SpawnOptions& options)
     pid_ = ::fork();
     if (pid_ < 0)
     {
-        throw Failure(systemError("cannot fork to start " + name_, errno));
+        throw Failure(systemError("cannot fork to start " + name, errno));
     }
     if (pid_ == 0)
     {

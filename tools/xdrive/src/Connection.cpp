@@ -18,7 +18,7 @@ Atom Connection::Native::atom(const std::string& name)
 }
 
 Connection::Connection(const std::string& displayName)
-    : displayName_(displayName), native_(std::make_unique<Native>())
+    : native_(std::make_unique<Native>())
 {
     installErrorHandlers();
     native_->display = XOpenDisplay(displayName.c_str());
@@ -57,11 +57,6 @@ std::unique_ptr<Connection> Connection::openWhenReady(const std::string& display
         throw Failure(lastError + " within " + std::to_string(timeout.count()) + " ms");
     }
     return connection;
-}
-
-WindowId Connection::root() const
-{
-    return native_->root;
 }
 
 } // namespace xdrive

@@ -9,13 +9,11 @@ namespace
 {
 
 SpawnOptions runOptions(const std::filesystem::path& executable, const Environment& environment,
-                        const std::vector<std::string>& arguments, const TempDir& dir)
+                        const TempDir& dir)
 {
     SpawnOptions options;
     options.argv.push_back(executable.string());
-    options.argv.insert(options.argv.end(), arguments.begin(), arguments.end());
     options.environment = environment;
-    options.stdoutPath = dir.path() / "stdout";
     options.stderrPath = dir.path() / "stderr";
     return options;
 }
@@ -31,9 +29,8 @@ std::string ProgramExit::describe() const
     return status.describe();
 }
 
-Program::Program(const std::filesystem::path& executable, const Environment& environment,
-                 const std::vector<std::string>& arguments)
-    : dir_("xdrive-program"), process_(runOptions(executable, environment, arguments, dir_))
+Program::Program(const std::filesystem::path& executable, const Environment& environment)
+    : dir_("xdrive-program"), process_(runOptions(executable, environment, dir_))
 {
 }
 
@@ -44,11 +41,6 @@ ProgramExit Program::waitForExit(milliseconds timeout)
         return {false, *status, timeout};
     }
     return {true, process_.kill(), timeout};
-}
-
-std::string Program::standardOutput() const
-{
-    return readFile(dir_.path() / "stdout");
 }
 
 std::string Program::standardError() const

@@ -145,23 +145,6 @@ std::string describeTitledWindows(Connection& connection)
                          : "there were instead: " + there;
 }
 
-WindowId waitForWindow(Connection& connection, std::string_view wanted, milliseconds timeout)
-{
-    WindowId window = 0;
-    const bool appeared = pollUntil(timeout, [&] {
-        const auto windows = findWindows(connection, wanted);
-        window = windows.empty() ? 0 : windows.front();
-        return window != 0;
-    });
-    if (!appeared)
-    {
-        throw Failure("no window titled \"" + std::string(wanted) + "\" was shown within " +
-                      std::to_string(timeout.count()) + " ms; " +
-                      describeTitledWindows(connection));
-    }
-    return window;
-}
-
 void waitUntilGone(Connection& connection, WindowId window, milliseconds timeout)
 {
     const auto name = title(connection, window);

@@ -45,9 +45,6 @@ public:
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
 
-    pid_t pid() const { return pid_; }
-    const std::string& name() const { return name_; }
-
     // The exit status once the process has ended; never blocks.
     std::optional<ExitStatus> poll();
     bool running() { return !poll().has_value(); }
@@ -58,7 +55,6 @@ public:
     ExitStatus kill();
 
 private:
-    std::string name_;
     pid_t pid_ = -1;
     std::optional<ExitStatus> status_;
 };

@@ -24,14 +24,10 @@ public:
     static std::unique_ptr<Connection> openWhenReady(const std::string& displayName,
                                                      milliseconds timeout);
 
-    const std::string& displayName() const { return displayName_; }
-    WindowId root() const;
-
     struct Native;
     Native& native() { return *native_; }
 
 private:
-    std::string displayName_;
     std::unique_ptr<Native> native_;
 };
 

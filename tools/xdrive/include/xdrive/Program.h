@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace xdrive
 {
@@ -23,22 +22,19 @@ struct ProgramExit
     std::string describe() const;
 };
 
-// One run of a program under test, its output kept in files so that a chatty program can never
-// block on a full pipe and a failing test can show what it said.
+// One run of a program under test. Its stderr goes to a file, so that a chatty program can never
+// block on a full pipe and a failing test can show what it said; its stdout is not kept.
 class Program
 {
 public:
-    Program(const std::filesystem::path& executable, const Environment& environment,
-            const std::vector<std::string>& arguments = {});
+    Program(const std::filesystem::path& executable, const Environment& environment);
 
-    pid_t pid() const { return process_.pid(); }
     bool running() { return process_.running(); }
     std::optional<ExitStatus> exitStatus() { return process_.poll(); }
 
     // Kills the program if it has not ended within the timeout, and says so.
     ProgramExit waitForExit(milliseconds timeout);
 
-    std::string standardOutput() const;
     std::string standardError() const;
 
 private:

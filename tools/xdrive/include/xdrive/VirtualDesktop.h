@@ -35,7 +35,6 @@ public:
 
     const std::string& displayName() const { return displayName_; }
     Connection& connection() { return *connection_; }
-    bool hasWindowManager() const { return windowManager_ != nullptr; }
 
     // This process's environment pointed at this desktop, with a private home, so that a
     // program started in it sees no settings but its own and no other display.

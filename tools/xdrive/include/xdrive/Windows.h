@@ -22,9 +22,6 @@ std::vector<WindowId> findWindows(Connection& connection, std::string_view title
 // Every titled window, shown or hidden, in words: for messages that say what was there instead.
 std::string describeTitledWindows(Connection& connection);
 
-// Waits for a shown window with this title; throws Failure naming what was shown instead.
-WindowId waitForWindow(Connection& connection, std::string_view title, milliseconds timeout);
-
 // Waits until the window is destroyed or hidden; throws Failure if it is still shown.
 void waitUntilGone(Connection& connection, WindowId window, milliseconds timeout);
 
