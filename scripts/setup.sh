@@ -12,6 +12,8 @@ packages=(
     # desktop tests and the tour: a virtual X server, a window manager, and what
     # drives the program through them
     xvfb openbox libx11-dev libxtst-dev
+    # the driver's clicks, keys and window activation go through xdotool's library
+    libxdo-dev
 )
 
 missing=()

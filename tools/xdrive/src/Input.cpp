@@ -6,7 +6,6 @@
 #include "xdrive/Windows.h"
 
 #include <X11/extensions/XTest.h>
-#include <X11/keysym.h>
 
 #include <algorithm>
 #include <sstream>
@@ -30,18 +29,19 @@ std::string describe(Connection& connection, WindowId window)
     return text.str();
 }
 
-KeySym keysym(Key key)
+// The key's name as libxdo looks it up: the X keysym name.
+const char* keyName(Key key)
 {
     switch (key)
     {
     case Key::Return:
-        return XK_Return;
+        return "Return";
     case Key::Space:
-        return XK_space;
+        return "space";
     case Key::Escape:
-        return XK_Escape;
+        return "Escape";
     }
-    return NoSymbol;
+    return "";
 }
 
 void requireXTest(Connection::Native& native)
@@ -95,9 +95,12 @@ void click(Connection& connection, WindowId window, Point clientPoint)
     {
         throw Failure(where.str() + " is covered by " + describe(connection, under));
     }
-    XTestFakeMotionEvent(native.display, native.screen, at.x, at.y, CurrentTime);
-    XTestFakeButtonEvent(native.display, Button1, True, CurrentTime);
-    XTestFakeButtonEvent(native.display, Button1, False, CurrentTime);
+    // CURRENTWINDOW makes libxdo send through XTest rather than to one window.
+    if (xdo_move_mouse(native.xdo, at.x, at.y, native.screen) != XDO_SUCCESS ||
+        xdo_click_window(native.xdo, CURRENTWINDOW, Button1) != XDO_SUCCESS)
+    {
+        throw Failure("cannot click " + where.str());
+    }
     XSync(native.display, False);
 }
 
@@ -105,14 +108,10 @@ void pressKey(Connection& connection, Key key)
 {
     auto& native = connection.native();
     requireXTest(native);
-    const KeyCode code = XKeysymToKeycode(native.display, keysym(key));
-    if (code == 0)
+    if (xdo_send_keysequence_window(native.xdo, CURRENTWINDOW, keyName(key), 0) != XDO_SUCCESS)
     {
-        throw Failure("the keyboard map has no key for " +
-                      std::string(XKeysymToString(keysym(key))));
+        throw Failure(std::string("cannot press the key ") + keyName(key));
     }
-    XTestFakeKeyEvent(native.display, code, True, CurrentTime);
-    XTestFakeKeyEvent(native.display, code, False, CurrentTime);
     XSync(native.display, False);
 }
 

@@ -6,6 +6,10 @@
 #include "xdrive/Poll.h"
 
 #include <X11/Xlib.h>
+extern "C"
+{
+#include <xdo.h>
+}
 
 #include <map>
 #include <memory>
@@ -21,6 +25,7 @@ struct Connection::Native
     Display* display = nullptr;
     int screen = 0;
     Window root = 0;
+    xdo_t* xdo = nullptr; // libxdo on the same display, for the input it sends
     std::map<std::string, Atom> atoms;
 
     Atom atom(const std::string& name);
