@@ -12,5 +12,5 @@ int main(int argc, char** argv)
                      "window.png, box-button1.png and box-button2.png into OUTPUT-DIRECTORY.\n";
         return 2;
     }
-    return tour::runTour(argv[1], argv[2], std::cout) ? 0 : 1;
+    return tour::RunTour(argv[1], argv[2], std::cout) ? 0 : 1;
 }

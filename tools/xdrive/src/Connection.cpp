@@ -6,7 +6,7 @@
 namespace xdrive
 {
 
-Atom Connection::Native::atom(const std::string& name)
+Atom Connection::Native::AtomNamed(const std::string& name)
 {
     if (const auto known = atoms.find(name); known != atoms.end())
     {
@@ -19,7 +19,7 @@ Atom Connection::Native::atom(const std::string& name)
 
 Connection::Connection(const std::string& displayName) : native_(std::make_unique<Native>())
 {
-    installErrorHandlers();
+    InstallErrorHandlers();
     native_->display = XOpenDisplay(displayName.c_str());
     if (native_->display == nullptr)
     {
@@ -42,12 +42,12 @@ Connection::~Connection()
     XCloseDisplay(native_->display);
 }
 
-std::unique_ptr<Connection> Connection::openWhenReady(const std::string& displayName,
+std::unique_ptr<Connection> Connection::OpenWhenReady(const std::string& displayName,
                                                       milliseconds timeout)
 {
     std::unique_ptr<Connection> connection;
     std::string lastError;
-    pollUntil(timeout, [&] {
+    PollUntil(timeout, [&] {
         try
         {
             connection = std::make_unique<Connection>(displayName);

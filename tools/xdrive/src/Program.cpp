@@ -8,44 +8,44 @@ namespace xdrive
 namespace
 {
 
-SpawnOptions runOptions(const std::filesystem::path& executable, const Environment& environment,
+SpawnOptions RunOptions(const std::filesystem::path& executable, const Environment& environment,
                         const TempDir& dir)
 {
     SpawnOptions options;
     options.argv.push_back(executable.string());
     options.environment = environment;
-    options.stderrPath = dir.path() / "stderr";
+    options.stderrPath = dir.Path() / "stderr";
     return options;
 }
 
 } // namespace
 
-std::string ProgramExit::describe() const
+std::string ProgramExit::Describe() const
 {
     if (timedOut)
     {
         return "did not exit within " + std::to_string(waited.count()) + " ms and was killed";
     }
-    return status.describe();
+    return status.Describe();
 }
 
 Program::Program(const std::filesystem::path& executable, const Environment& environment)
-    : dir_("xdrive-program"), process_(runOptions(executable, environment, dir_))
+    : dir_("xdrive-program"), process_(RunOptions(executable, environment, dir_))
 {
 }
 
-ProgramExit Program::waitForExit(milliseconds timeout)
+ProgramExit Program::WaitForExit(milliseconds timeout)
 {
-    if (const auto status = process_.waitFor(timeout))
+    if (const auto status = process_.WaitFor(timeout))
     {
         return {false, *status, timeout};
     }
-    return {true, process_.kill(), timeout};
+    return {true, process_.Kill(), timeout};
 }
 
-std::string Program::standardError() const
+std::string Program::StandardError() const
 {
-    return readFile(dir_.path() / "stderr");
+    return ReadFile(dir_.Path() / "stderr");
 }
 
 } // namespace xdrive

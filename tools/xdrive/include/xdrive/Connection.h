@@ -21,11 +21,11 @@ public:
     Connection& operator=(const Connection&) = delete;
 
     // Opens the connection, trying again until the server accepts it or the timeout passes.
-    static std::unique_ptr<Connection> openWhenReady(const std::string& displayName,
+    static std::unique_ptr<Connection> OpenWhenReady(const std::string& displayName,
                                                      milliseconds timeout);
 
     struct Native;
-    Native& native() { return *native_; }
+    Native& Xlib() { return *native_; }
 
 private:
     std::unique_ptr<Native> native_;

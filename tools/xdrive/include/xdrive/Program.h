@@ -18,8 +18,8 @@ struct ProgramExit
     ExitStatus status;
     milliseconds waited{0};
 
-    bool exitedWith(int code) const { return !timedOut && status.exitedWith(code); }
-    std::string describe() const;
+    bool ExitedWith(int code) const { return !timedOut && status.ExitedWith(code); }
+    std::string Describe() const;
 };
 
 // One run of a program under test. Its stderr goes to a file, so that a chatty program can never
@@ -29,13 +29,13 @@ class Program
 public:
     Program(const std::filesystem::path& executable, const Environment& environment);
 
-    bool running() { return process_.running(); }
-    std::optional<ExitStatus> exitStatus() { return process_.poll(); }
+    bool Running() { return process_.Running(); }
+    std::optional<ExitStatus> Poll() { return process_.Poll(); }
 
     // Kills the program if it has not ended within the timeout, and says so.
-    ProgramExit waitForExit(milliseconds timeout);
+    ProgramExit WaitForExit(milliseconds timeout);
 
-    std::string standardError() const;
+    std::string StandardError() const;
 
 private:
     TempDir dir_; // outlives the process, which writes into it

@@ -33,17 +33,18 @@ public:
     VirtualDesktop(const VirtualDesktop&) = delete;
     VirtualDesktop& operator=(const VirtualDesktop&) = delete;
 
-    const std::string& displayName() const { return displayName_; }
-    Connection& connection() { return *connection_; }
+    const std::string& DisplayName() const { return displayName_; }
+    // The driver's own connection to the desktop's X server.
+    Connection& Server() { return *connection_; }
 
     // This process's environment pointed at this desktop, with a private home, so that a
     // program started in it sees no settings but its own and no other display.
-    Environment programEnvironment() const;
+    Environment ProgramEnvironment() const;
 
 private:
-    void startServer(const DesktopOptions& options);
-    void shutDown() noexcept;
-    void startWindowManager(const DesktopOptions& options);
+    void StartServer(const DesktopOptions& options);
+    void ShutDown() noexcept;
+    void StartWindowManager(const DesktopOptions& options);
 
     TempDir dir_;
     std::filesystem::path home_;
