@@ -18,20 +18,20 @@ xdrive::WindowId DesktopTest::StartProgramShowing(const std::filesystem::path& p
                                                   std::string_view title)
 {
     program_ = std::make_unique<xdrive::Program>(program, desktop_.ProgramEnvironment());
-    return xdrive::WaitForProgramWindow(Server(), *program_, title, kStartTimeout);
+    return xdrive::WaitForProgramWindow(Server(), *program_, title, xdrive::kStartTimeout);
 }
 
 xdrive::WindowId DesktopTest::OpenBox(xdrive::Point clickAt, std::string_view title)
 {
     xdrive::Click(Server(), mainWindow_, clickAt);
-    return xdrive::WaitForProgramWindow(Server(), *program_, title, kStepTimeout);
+    return xdrive::WaitForProgramWindow(Server(), *program_, title, xdrive::kStepTimeout);
 }
 
 void DesktopTest::DismissBox(xdrive::WindowId box, xdrive::Key key)
 {
-    xdrive::WaitForInputFocus(Server(), box, kStepTimeout);
+    xdrive::WaitForInputFocus(Server(), box, xdrive::kStepTimeout);
     xdrive::PressKey(Server(), key);
-    xdrive::WaitUntilGone(Server(), box, kStepTimeout);
+    xdrive::WaitUntilGone(Server(), box, xdrive::kStepTimeout);
 }
 
 xdrive::ProgramExit DesktopTest::CloseMainWindow()
@@ -42,7 +42,7 @@ xdrive::ProgramExit DesktopTest::CloseMainWindow()
 
 xdrive::ProgramExit DesktopTest::WaitForExit()
 {
-    return program_->WaitForExit(kExitTimeout);
+    return program_->WaitForExit(xdrive::kExitTimeout);
 }
 
 ::testing::AssertionResult DesktopTest::EndedWith(const xdrive::ProgramExit& exit, int code)

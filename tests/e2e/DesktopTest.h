@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Timeouts.h"
 #include "expected/Program.h"
 #include "xdrive/Connection.h"
 #include "xdrive/Input.h"
 #include "xdrive/Program.h"
+#include "xdrive/Timeouts.h"
 #include "xdrive/VirtualDesktop.h"
 
 #include <gtest/gtest.h>

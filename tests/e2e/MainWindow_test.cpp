@@ -35,7 +35,7 @@ TEST_P(MainWindowTest, OuterRectangleIs614x192At210x111)
     // The window manager frames and places the window after it is mapped, and the program may
     // adjust to the frame it gets, so the rectangle is read until it settles there.
     xdrive::Rect area;
-    xdrive::PollUntil(kStepTimeout, [&] {
+    xdrive::PollUntil(xdrive::kStepTimeout, [&] {
         area = xdrive::OuterFrame(Server(), MainWindow());
         return area == expected::kMainWindowArea;
     });

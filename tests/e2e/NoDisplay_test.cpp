@@ -1,7 +1,7 @@
 #include "ProgramPath.h"
-#include "Timeouts.h"
 #include "xdrive/Environment.h"
 #include "xdrive/Program.h"
+#include "xdrive/Timeouts.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ TEST(WithoutDisplay, ProgramSaysSoInOneLineOnStderrAndExitsWithOne)
     }
     xdrive::Program program(ProgramPath(), environment);
 
-    const auto exit = program.WaitForExit(kExitTimeout);
+    const auto exit = program.WaitForExit(xdrive::kExitTimeout);
     const auto said = program.StandardError();
     EXPECT_TRUE(exit.ExitedWith(1)) << "it " << exit.Describe() << "; its stderr:\n" << said;
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;

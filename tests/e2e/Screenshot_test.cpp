@@ -40,7 +40,7 @@ protected:
         const auto file = std::filesystem::path(CLASSDEMO_SCREENSHOT_DIR) / name;
         std::filesystem::remove(file); // a picture from an earlier run must not pass for this one
         const auto frame = xdrive::OuterFrame(Server(), window);
-        const auto saved = xdrive::SaveScreenshot(Server(), frame, file, kStepTimeout);
+        const auto saved = xdrive::SaveScreenshot(Server(), frame, file, xdrive::kStepTimeout);
         EXPECT_EQ(saved, frame) << name << ": the window is not wholly on the screen";
         QImage image(QString::fromStdString(file.string()));
         EXPECT_EQ(image.width(), frame.width) << file;
@@ -54,7 +54,7 @@ TEST_F(ScreenshotTest, SavesTheMainWindowAndEachBoxWithItsFrame)
 {
     StartProgram();
     ASSERT_TRUE(xdrive::PollUntil(
-        kStepTimeout,
+        xdrive::kStepTimeout,
         [&] { return xdrive::OuterFrame(Server(), MainWindow()) == expected::kMainWindowArea; }))
         << "the main window did not settle at " << expected::kMainWindowArea;
     Shoot(MainWindow(), "window.png");

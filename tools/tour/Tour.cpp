@@ -7,6 +7,7 @@
 #include "xdrive/Program.h"
 #include "xdrive/ProgramWindow.h"
 #include "xdrive/Screenshot.h"
+#include "xdrive/Timeouts.h"
 #include "xdrive/VirtualDesktop.h"
 #include "xdrive/Windows.h"
 
@@ -19,12 +20,9 @@ namespace tour
 namespace
 {
 
-using xdrive::milliseconds;
-
-// Generous, since the tour may run on a slow or busy machine; they only keep it from hanging.
-constexpr milliseconds kStartTimeout{30000};
-constexpr milliseconds kStepTimeout{10000};
-constexpr milliseconds kExitTimeout{15000};
+using xdrive::kExitTimeout;
+using xdrive::kStartTimeout;
+using xdrive::kStepTimeout;
 
 void Screenshot(xdrive::Connection& connection, xdrive::WindowId window,
                 const std::filesystem::path& file, const std::string& what, std::ostream& out)

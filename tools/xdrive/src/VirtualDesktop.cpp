@@ -4,6 +4,7 @@
 #include "Native.h"
 #include "ReadFile.h"
 #include "xdrive/Failure.h"
+#include "xdrive/Timeouts.h"
 
 #include <cerrno>
 #include <cstring>
@@ -77,7 +78,7 @@ VirtualDesktop::VirtualDesktop(const DesktopOptions& options) : dir_("xdrive-des
         StartServer(options);
         if (options.windowManager)
         {
-            StartWindowManager(options);
+            StartWindowManager();
         }
     }
     catch (...)
@@ -133,19 +134,19 @@ void VirtualDesktop::StartServer(const DesktopOptions& options)
     server_ = std::make_unique<ChildProcess>(spawn);
     displayWrite.Reset(); // so that the read sees the end should Xvfb die
 
-    const auto number = ReadDisplayNumber(displayRead.Get(), options.startTimeout, *server_);
+    const auto number = ReadDisplayNumber(displayRead.Get(), kDesktopStartTimeout, *server_);
     if (!number)
     {
         const auto status = server_->Poll();
         throw Failure("Xvfb did not report a display within " +
-                      std::to_string(options.startTimeout.count()) + " ms" +
+                      std::to_string(kDesktopStartTimeout.count()) + " ms" +
                       (status ? " and " + status->Describe() : std::string()) + LogExcerpt(log));
     }
     displayName_ = ":" + *number;
-    connection_ = Connection::OpenWhenReady(displayName_, options.startTimeout);
+    connection_ = Connection::OpenWhenReady(displayName_, kDesktopStartTimeout);
 }
 
-void VirtualDesktop::StartWindowManager(const DesktopOptions& options)
+void VirtualDesktop::StartWindowManager()
 {
     const auto log = dir_.Path() / "openbox.log";
     SpawnOptions spawn;
@@ -156,17 +157,17 @@ void VirtualDesktop::StartWindowManager(const DesktopOptions& options)
     windowManager_ = std::make_unique<ChildProcess>(spawn);
 
     auto& native = connection_->Xlib();
-    const bool announced = PollUntil(options.startTimeout, [&] {
+    const bool announced = PollUntil(kDesktopStartTimeout, [&] {
         return !windowManager_->Running() || WindowManagerRunning(native);
     });
     if (const auto status = windowManager_->Poll())
     {
         throw Failure("openbox " + status->Describe() + " on " + displayName_ + LogExcerpt(log));
     }
-    if (!announced || !WindowManagerManagesNewWindows(native, options.startTimeout))
+    if (!announced || !WindowManagerManagesNewWindows(native, kDesktopStartTimeout))
     {
         throw Failure("openbox did not take over display " + displayName_ + " within " +
-                      std::to_string(options.startTimeout.count()) + " ms" + LogExcerpt(log));
+                      std::to_string(kDesktopStartTimeout.count()) + " ms" + LogExcerpt(log));
     }
 }
 

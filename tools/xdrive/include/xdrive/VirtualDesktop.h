@@ -3,7 +3,6 @@
 #include "xdrive/ChildProcess.h"
 #include "xdrive/Connection.h"
 #include "xdrive/Environment.h"
-#include "xdrive/Poll.h"
 #include "xdrive/TempDir.h"
 
 #include <filesystem>
@@ -19,7 +18,6 @@ struct DesktopOptions
     int width = 1024;
     int height = 768;
     int dpi = 96;
-    milliseconds startTimeout{15000}; // for each of the server and the window manager
 };
 
 // A private X desktop: Xvfb on a display number it picks itself, since other servers may run
@@ -44,7 +42,7 @@ public:
 private:
     void StartServer(const DesktopOptions& options);
     void ShutDown() noexcept;
-    void StartWindowManager(const DesktopOptions& options);
+    void StartWindowManager();
 
     TempDir dir_;
     std::filesystem::path home_;
