@@ -57,7 +57,7 @@ TEST_F(ScreenshotTest, SavesTheMainWindowAndEachBoxWithItsFrame)
         xdrive::kStepTimeout,
         [&] { return xdrive::OuterFrame(Server(), MainWindow()) == expected::kMainWindowArea; }))
         << "the main window did not settle at " << expected::kMainWindowArea;
-    Shoot(MainWindow(), "window.png");
+    Shoot(MainWindow(), expected::kMainWindowPicture);
 
     std::vector<QImage> pictures;
     for (const auto& button : expected::kButtons)

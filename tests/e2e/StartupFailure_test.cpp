@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace e2e
 {
 namespace
@@ -17,7 +19,8 @@ class StartupFailure : public DesktopTest
 // read it the program ends, reporting failure.
 TEST_F(StartupFailure, ABrokenLayoutIsShownAndTheProgramExitsWithOne)
 {
-    const auto box = StartProgramShowing(CLASSDEMO_BROKEN_PROGRAM, "classdemo-broken-layout");
+    const std::filesystem::path program = CLASSDEMO_BROKEN_PROGRAM;
+    const auto box = StartProgramShowing(program, program.filename().string());
     EXPECT_TRUE(xdrive::FindWindows(Server(), expected::kMainTitle).empty())
         << "the main window must not open from a broken layout";
 

@@ -65,7 +65,8 @@ bool RunTour(const std::filesystem::path& program, const std::filesystem::path& 
         run = std::make_unique<xdrive::Program>(program, desktop.ProgramEnvironment());
         const auto mainWindow =
             xdrive::WaitForProgramWindow(connection, *run, expected::kMainTitle, kStartTimeout);
-        Screenshot(connection, mainWindow, outputDir / "window.png", "the main window", out);
+        Screenshot(connection, mainWindow, outputDir / expected::kMainWindowPicture,
+                   "the main window", out);
 
         for (const auto& button : expected::kButtons)
         {
