@@ -28,7 +28,7 @@ protected:
     MainWindowTest() : DesktopTest({.windowManager = GetParam().windowManager}) {}
 };
 
-TEST_P(MainWindowTest, OuterRectangleIs614x192At210x111)
+TEST_P(MainWindowTest, OuterRectangleIsTheOneLaidOut)
 {
     StartProgram();
 
