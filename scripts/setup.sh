@@ -16,6 +16,8 @@ packages=(
     libxdo-dev
     # the style check that scripts/test.sh ends with: layout and names
     clang-format-14 clang-tidy-14
+    # the check that our headers still compile after <windows.h>
+    g++-mingw-w64-x86-64
 )
 
 missing=()
