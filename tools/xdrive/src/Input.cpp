@@ -1,6 +1,7 @@
 #include "xdrive/Input.h"
 
 #include "Native.h"
+#include "WindowTree.h"
 #include "xdrive/Failure.h"
 #include "xdrive/Poll.h"
 #include "xdrive/Windows.h"
@@ -17,17 +18,6 @@ namespace
 {
 
 constexpr milliseconds kUncoverTimeout{2000};
-
-std::string Describe(Connection& connection, WindowId window)
-{
-    std::ostringstream text;
-    text << "window 0x" << std::hex << window;
-    if (const auto name = Title(connection, window))
-    {
-        text << " \"" << *name << '"';
-    }
-    return text.str();
-}
 
 // The key's name as libxdo looks it up: the X keysym name.
 const char* KeyName(Key key)
@@ -79,7 +69,7 @@ void Click(Connection& connection, WindowId window, Point clientPoint)
     const Rect client = ClientGeometry(connection, window);
     const Point at{client.x + clientPoint.x, client.y + clientPoint.y};
     std::ostringstream where;
-    where << "point " << clientPoint << " of " << Describe(connection, window);
+    where << "point " << clientPoint << " of " << DescribeWindow(connection, window);
     if (!client.Contains(at))
     {
         throw Failure(where.str() + " lies outside its client area " +
@@ -93,7 +83,7 @@ void Click(Connection& connection, WindowId window, Point clientPoint)
             return IsInside(connection, under, window);
         }))
     {
-        throw Failure(where.str() + " is covered by " + Describe(connection, under));
+        throw Failure(where.str() + " is covered by " + DescribeWindow(connection, under));
     }
     // CURRENTWINDOW makes libxdo send through XTest rather than to one window.
     if (xdo_move_mouse(native.xdo, at.x, at.y, native.screen) != XDO_SUCCESS ||
@@ -129,14 +119,14 @@ void RequestClose(Connection& connection, WindowId window)
         std::find(protocols, protocols + count, deleteWindow) != protocols + count;
     if (trap.Failed() || !acceptsDelete)
     {
-        throw Failure(Describe(connection, window) +
+        throw Failure(DescribeWindow(connection, window) +
                       " does not accept WM_DELETE_WINDOW, so it cannot be asked to close");
     }
     SendClientMessage(native, window, window, "WM_PROTOCOLS", NoEventMask,
                       {static_cast<long>(deleteWindow), CurrentTime});
     if (trap.Failed())
     {
-        throw Failure(Describe(connection, window) + " went away before it could be closed");
+        throw Failure(DescribeWindow(connection, window) + " went away before it could be closed");
     }
 }
 

@@ -1,5 +1,7 @@
 #include "xdrive/ProgramWindow.h"
 
+#include "WindowTree.h"
+
 #include "xdrive/Failure.h"
 #include "xdrive/Windows.h"
 

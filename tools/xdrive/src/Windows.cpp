@@ -1,6 +1,7 @@
 #include "xdrive/Windows.h"
 
 #include "Native.h"
+#include "WindowTree.h"
 #include "xdrive/Failure.h"
 
 #include <X11/Xatom.h>
@@ -112,12 +113,22 @@ std::vector<Titled> TitledWindows(Connection& connection, bool shownOnly = true)
     return found;
 }
 
-std::string Describe(Connection& connection, WindowId window)
+bool HasInputFocus(Connection& connection, WindowId window)
 {
-    return "window " + Hex(window) + " " + Quoted(Title(connection, window));
+    auto& native = connection.Xlib();
+    Window focus = 0;
+    int revertTo = 0;
+    XGetInputFocus(native.display, &focus, &revertTo);
+    // PointerRoot and None are not windows, so they are inside nothing.
+    return focus != PointerRoot && focus != None && IsInside(connection, focus, window);
 }
 
 } // namespace
+
+std::string DescribeWindow(Connection& connection, WindowId window)
+{
+    return "window " + Hex(window) + " " + Quoted(NetWmName(connection.Xlib(), window));
+}
 
 std::vector<WindowId> FindWindows(Connection& connection, std::string_view wanted)
 {
@@ -147,22 +158,17 @@ std::string DescribeTitledWindows(Connection& connection)
 
 void WaitUntilGone(Connection& connection, WindowId window, milliseconds timeout)
 {
-    const auto name = Title(connection, window);
+    const auto described = DescribeWindow(connection, window); // while it still has a title
     if (!PollUntil(timeout, [&] { return !IsShown(connection, window); }))
     {
-        throw Failure("window " + Hex(window) + " " + Quoted(name) + " was still shown after " +
-                      std::to_string(timeout.count()) + " ms");
+        throw Failure(described + " was still shown after " + std::to_string(timeout.count()) +
+                      " ms");
     }
 }
 
 bool IsShown(Connection& connection, WindowId window)
 {
     return Viewable(connection.Xlib(), window);
-}
-
-std::optional<std::string> Title(Connection& connection, WindowId window)
-{
-    return NetWmName(connection.Xlib(), window);
 }
 
 Rect ClientGeometry(Connection& connection, WindowId window)
@@ -232,16 +238,6 @@ bool IsInside(Connection& connection, WindowId inner, WindowId outer)
     return false;
 }
 
-bool HasInputFocus(Connection& connection, WindowId window)
-{
-    auto& native = connection.Xlib();
-    Window focus = 0;
-    int revertTo = 0;
-    XGetInputFocus(native.display, &focus, &revertTo);
-    // PointerRoot and None are not windows, so they are inside nothing.
-    return focus != PointerRoot && focus != None && IsInside(connection, focus, window);
-}
-
 void WaitForInputFocus(Connection& connection, WindowId window, milliseconds timeout)
 {
     if (!PollUntil(timeout, [&] { return HasInputFocus(connection, window); }))
@@ -250,9 +246,9 @@ void WaitForInputFocus(Connection& connection, WindowId window, milliseconds tim
         Window focus = 0;
         int revertTo = 0;
         XGetInputFocus(native.display, &focus, &revertTo);
-        throw Failure("the keyboard focus did not come to " + Describe(connection, window) +
+        throw Failure("the keyboard focus did not come to " + DescribeWindow(connection, window) +
                       " within " + std::to_string(timeout.count()) + " ms; it is on " +
-                      Describe(connection, focus));
+                      DescribeWindow(connection, focus));
     }
 }
 

@@ -19,14 +19,10 @@ namespace xdrive
 // Every shown window with exactly this UTF-8 title, in stacking order from the bottom.
 std::vector<WindowId> FindWindows(Connection& connection, std::string_view title);
 
-// Every titled window, shown or hidden, in words: for messages that say what was there instead.
-std::string DescribeTitledWindows(Connection& connection);
-
 // Waits until the window is destroyed or hidden; throws Failure if it is still shown.
 void WaitUntilGone(Connection& connection, WindowId window, milliseconds timeout);
 
 bool IsShown(Connection& connection, WindowId window);
-std::optional<std::string> Title(Connection& connection, WindowId window);
 
 // The client area in root coordinates; throws Failure when the window is gone.
 Rect ClientGeometry(Connection& connection, WindowId window);
@@ -40,13 +36,7 @@ Rect OuterFrame(Connection& connection, WindowId window);
 // WM_TRANSIENT_FOR: the window this one belongs to, if it names one.
 std::optional<WindowId> TransientFor(Connection& connection, WindowId window);
 
-// Whether the keyboard focus is on this window or inside it.
-bool HasInputFocus(Connection& connection, WindowId window);
+// Waits until the keyboard focus is on this window or inside it.
 void WaitForInputFocus(Connection& connection, WindowId window, milliseconds timeout);
-
-// The innermost window a pointer at this root point would be over.
-WindowId WindowAt(Connection& connection, Point rootPoint);
-
-bool IsInside(Connection& connection, WindowId inner, WindowId outer);
 
 } // namespace xdrive
