@@ -75,7 +75,7 @@ VirtualDesktop::VirtualDesktop(const DesktopOptions& options) : dir_("xdrive-des
     runtimeDir_ = dir_.MakePrivateSubdir("runtime");
     try
     {
-        StartServer(options);
+        StartServer();
         if (options.windowManager)
         {
             StartWindowManager();
@@ -105,7 +105,7 @@ void VirtualDesktop::ShutDown() noexcept
     }
 }
 
-void VirtualDesktop::StartServer(const DesktopOptions& options)
+void VirtualDesktop::StartServer()
 {
     int fds[2] = {-1, -1};
     if (::pipe2(fds, O_CLOEXEC) != 0)
@@ -117,17 +117,10 @@ void VirtualDesktop::StartServer(const DesktopOptions& options)
 
     const auto log = dir_.Path() / "Xvfb.log";
     SpawnOptions spawn;
-    spawn.argv = {"Xvfb",
-                  "-displayfd",
-                  std::to_string(displayWrite.Get()),
-                  "-screen",
-                  "0",
-                  std::to_string(options.width) + "x" + std::to_string(options.height) + "x24",
-                  "-dpi",
-                  std::to_string(options.dpi),
-                  "-nolisten",
-                  "tcp",
-                  "-noreset"};
+    spawn.argv = {"Xvfb",    "-displayfd", std::to_string(displayWrite.Get()),
+                  "-screen", "0",          "1024x768x24",
+                  "-dpi",    "96",         "-nolisten",
+                  "tcp",     "-noreset"};
     spawn.stdoutPath = log;
     spawn.stderrPath = log;
     spawn.inheritedFd = displayWrite.Get();

@@ -15,14 +15,11 @@ namespace xdrive
 struct DesktopOptions
 {
     bool windowManager = true; // openbox
-    int width = 1024;
-    int height = 768;
-    int dpi = 96;
 };
 
-// A private X desktop: Xvfb on a display number it picks itself, since other servers may run
-// on this machine, and openbox on it. Both are ready when the constructor returns, and gone,
-// reaped, when the destructor does.
+// A private X desktop: Xvfb, a 1024x768 screen at 96 dpi, on a display number it picks itself,
+// since other servers may run on this machine, and openbox on it. Both are ready when the
+// constructor returns, and gone, reaped, when the destructor does.
 class VirtualDesktop
 {
 public:
@@ -40,7 +37,7 @@ public:
     Environment ProgramEnvironment() const;
 
 private:
-    void StartServer(const DesktopOptions& options);
+    void StartServer();
     void ShutDown() noexcept;
     void StartWindowManager();
 
