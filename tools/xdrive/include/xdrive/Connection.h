@@ -24,6 +24,7 @@ public:
     static std::unique_ptr<Connection> OpenWhenReady(const std::string& displayName,
                                                      milliseconds timeout);
 
+    // The Xlib side, defined where only the library's own sources see it.
     struct Native;
     Native& Xlib() { return *native_; }
 
