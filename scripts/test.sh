@@ -17,3 +17,4 @@ for preset in "${presets[@]}"; do
     cmake --build --preset "$preset"
     ctest --preset "$preset" -j "$(nproc)"
 done
+scripts/lint.sh "build/${presets[0]}"
