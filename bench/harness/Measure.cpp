@@ -18,14 +18,14 @@ namespace bench
 namespace
 {
 
-double millisecondsBetween(Clock::time_point from, Clock::time_point to)
+double MillisecondsBetween(Clock::time_point from, Clock::time_point to)
 {
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
-double residentMiB(xdrive::Program& program)
+double ResidentMiB(xdrive::Program& program)
 {
-    const long kib = residentKiB(program.pid());
+    const long kib = ResidentKiB(program.Pid());
     if (kib < 0)
     {
         throw std::runtime_error("cannot read the resident memory of the program");
@@ -34,16 +34,16 @@ double residentMiB(xdrive::Program& program)
 }
 
 // A failure names the program and ends with what it said on stderr, which usually says why.
-[[noreturn]] void fail(const Subject& subject, xdrive::Program* program, const std::string& what)
+[[noreturn]] void Fail(const Subject& subject, xdrive::Program* program, const std::string& what)
 {
     std::string message = subject.name + ": " + what;
     if (program != nullptr)
     {
-        if (const auto status = program->exitStatus())
+        if (const auto status = program->Poll())
         {
-            message += "; the program " + status->describe();
+            message += "; the program " + status->Describe();
         }
-        const std::string said = program->standardError();
+        const std::string said = program->StandardError();
         if (!said.empty())
         {
             message += "; its stderr:\n" + said.substr(0, 2000);
@@ -52,9 +52,9 @@ double residentMiB(xdrive::Program& program)
     throw std::runtime_error(message);
 }
 
-Point centreOnScreen(const ShownWindow& window, const expected::Button& button)
+Point CentreOnScreen(const ShownWindow& window, const expected::Button& button)
 {
-    const Point centre = button.area.centre();
+    const Point centre = button.area.Centre();
     return {window.clientArea.x + centre.x, window.clientArea.y + centre.y};
 }
 
@@ -65,11 +65,11 @@ struct Started
     Clock::time_point drawnAt;
 };
 
-Started awaitDrawnWindow(ScreenWatch& watch, Clock::time_point exec, const Settings& settings)
+Started AwaitDrawnWindow(ScreenWatch& watch, Clock::time_point exec, const Settings& settings)
 {
-    const ShownWindow& window = watch.waitShown(expected::mainTitle, exec, settings.timeout);
+    const ShownWindow& window = watch.WaitShown(expected::kMainTitle, exec, settings.timeout);
     const auto drawn =
-        watch.waitQuiet(window.outerArea, window.mappedAt, settings.quiet, settings.timeout);
+        watch.WaitQuiet(window.outerArea, window.mappedAt, settings.quiet, settings.timeout);
     if (!drawn)
     {
         throw std::runtime_error("the main window was shown but never drawn");
@@ -80,18 +80,18 @@ Started awaitDrawnWindow(ScreenWatch& watch, Clock::time_point exec, const Setti
 // A desktop of its own, the program just started on it, and the watch on its screen.
 struct Stage
 {
-    Stage(const Subject& subject, const Settings& settings) : watch(desktop.displayName())
+    Stage(const Subject& subject, const Settings& settings) : watch(desktop.DisplayName())
     {
-        auto environment = desktop.programEnvironment();
+        auto environment = desktop.ProgramEnvironment();
         if (settings.sessionBus)
         {
             bus.emplace(environment);
         }
         else
         {
-            environment.unset("DBUS_SESSION_BUS_ADDRESS"); // never the caller's own bus
+            environment.Unset("DBUS_SESSION_BUS_ADDRESS"); // never the caller's own bus
         }
-        watch.startAfresh();
+        watch.StartAfresh();
         exec = Clock::now();
         program.emplace(subject.executable, environment);
     }
@@ -105,7 +105,7 @@ struct Stage
 
 } // namespace
 
-StartAndPress measureStartAndPress(const Subject& subject, const Settings& settings)
+StartAndPress MeasureStartAndPress(const Subject& subject, const Settings& settings)
 {
     Stage stage(subject, settings);
     auto& watch = stage.watch;
@@ -114,56 +114,56 @@ StartAndPress measureStartAndPress(const Subject& subject, const Settings& setti
     try
     {
         StartAndPress result;
-        const auto started = awaitDrawnWindow(watch, exec, settings);
+        const auto started = AwaitDrawnWindow(watch, exec, settings);
         const ShownWindow& window = *started.window;
-        const auto firstPixels = watch.firstDamage(window.clientArea, window.mappedAt);
-        result.mapped = millisecondsBetween(exec, window.mappedAt);
-        result.firstPixels = millisecondsBetween(exec, firstPixels.value_or(started.drawnAt));
-        result.drawn = millisecondsBetween(exec, started.drawnAt);
-        result.residentMiB = residentMiB(program);
+        const auto firstPixels = watch.FirstDamage(window.clientArea, window.mappedAt);
+        result.mapped = MillisecondsBetween(exec, window.mappedAt);
+        result.firstPixels = MillisecondsBetween(exec, firstPixels.value_or(started.drawnAt));
+        result.drawn = MillisecondsBetween(exec, started.drawnAt);
+        result.residentMiB = ResidentMiB(program);
 
         // The pointer arrives first and whatever it lights up settles, so that the press is
         // timed alone, as a user's click follows the pointer's arrival.
-        watch.movePointer(centreOnScreen(window, expected::button1));
-        watch.settle(settings.quiet, settings.timeout);
+        watch.MovePointer(CentreOnScreen(window, expected::kButton1));
+        watch.Settle(settings.quiet, settings.timeout);
         const auto pressed = Clock::now();
-        watch.clickButton1();
+        watch.ClickButton1();
         const ShownWindow& box =
-            watch.waitShown(expected::button1.boxTitle, pressed, settings.timeout);
+            watch.WaitShown(expected::kButton1.boxTitle, pressed, settings.timeout);
         const auto boxDrawn =
-            watch.waitQuiet(box.outerArea, box.mappedAt, settings.quiet, settings.timeout);
+            watch.WaitQuiet(box.outerArea, box.mappedAt, settings.quiet, settings.timeout);
         if (!boxDrawn)
         {
             throw std::runtime_error("the box was shown but never drawn");
         }
-        result.boxMapped = millisecondsBetween(pressed, box.mappedAt);
-        result.boxDrawn = millisecondsBetween(pressed, *boxDrawn);
+        result.boxMapped = MillisecondsBetween(pressed, box.mappedAt);
+        result.boxDrawn = MillisecondsBetween(pressed, *boxDrawn);
 
         // What a press costs once whatever the first box set up has been set up.
-        watch.waitFocus(box.client, settings.timeout);
-        watch.pressKey(ScreenWatch::Key::Return);
-        watch.waitGone(box, settings.timeout);
-        watch.settle(settings.quiet, settings.timeout);
+        watch.WaitFocus(box.client, settings.timeout);
+        watch.PressKey(ScreenWatch::Key::Return);
+        watch.WaitGone(box, settings.timeout);
+        watch.Settle(settings.quiet, settings.timeout);
         const auto pressedAgain = Clock::now();
-        watch.clickButton1();
+        watch.ClickButton1();
         const ShownWindow& again =
-            watch.waitShown(expected::button1.boxTitle, pressedAgain, settings.timeout);
+            watch.WaitShown(expected::kButton1.boxTitle, pressedAgain, settings.timeout);
         const auto againDrawn =
-            watch.waitQuiet(again.outerArea, again.mappedAt, settings.quiet, settings.timeout);
+            watch.WaitQuiet(again.outerArea, again.mappedAt, settings.quiet, settings.timeout);
         if (!againDrawn)
         {
             throw std::runtime_error("the second box was shown but never drawn");
         }
-        result.againDrawn = millisecondsBetween(pressedAgain, *againDrawn);
+        result.againDrawn = MillisecondsBetween(pressedAgain, *againDrawn);
         return result;
     }
     catch (const std::runtime_error& error)
     {
-        fail(subject, &program, error.what());
+        Fail(subject, &program, error.what());
     }
 }
 
-std::vector<double> measureResidentOverDemonstrations(const Subject& subject,
+std::vector<double> MeasureResidentOverDemonstrations(const Subject& subject,
                                                       const Settings& settings,
                                                       const std::vector<int>& checkpoints)
 {
@@ -174,42 +174,42 @@ std::vector<double> measureResidentOverDemonstrations(const Subject& subject,
     try
     {
         std::vector<double> resident;
-        const auto started = awaitDrawnWindow(watch, exec, settings);
+        const auto started = AwaitDrawnWindow(watch, exec, settings);
         const unsigned long mainClient = started.window->client;
-        resident.push_back(residentMiB(program));
+        resident.push_back(ResidentMiB(program));
 
         const int last = checkpoints.empty() ? 0 : checkpoints.back();
         auto nextCheckpoint = checkpoints.begin();
         for (int done = 1; done <= last; ++done)
         {
-            watch.waitFocus(mainClient, settings.timeout);
+            watch.WaitFocus(mainClient, settings.timeout);
             const auto pressed = Clock::now();
-            watch.pressKey(ScreenWatch::Key::Space);
+            watch.PressKey(ScreenWatch::Key::Space);
             const ShownWindow& box =
-                watch.waitShown(expected::button1.boxTitle, pressed, settings.timeout);
-            watch.waitFocus(box.client, settings.timeout);
-            watch.pressKey(ScreenWatch::Key::Return);
-            watch.waitGone(box, settings.timeout);
-            watch.forgetHistory(); // `box` is gone with it
+                watch.WaitShown(expected::kButton1.boxTitle, pressed, settings.timeout);
+            watch.WaitFocus(box.client, settings.timeout);
+            watch.PressKey(ScreenWatch::Key::Return);
+            watch.WaitGone(box, settings.timeout);
+            watch.ForgetHistory(); // `box` is gone with it
             if (nextCheckpoint != checkpoints.end() && done == *nextCheckpoint)
             {
-                watch.waitFocus(mainClient, settings.timeout);
-                resident.push_back(residentMiB(program));
+                watch.WaitFocus(mainClient, settings.timeout);
+                resident.push_back(ResidentMiB(program));
                 ++nextCheckpoint;
             }
         }
         // Closed as a user closes it, so that a program run under a profiler writes its
         // findings on the way out.
-        watch.requestClose(mainClient);
-        if (const auto exit = program.waitForExit(settings.timeout); !exit.exitedWith(0))
+        watch.RequestClose(mainClient);
+        if (const auto exit = program.WaitForExit(settings.timeout); !exit.ExitedWith(0))
         {
-            throw std::runtime_error("closing the main window: the program " + exit.describe());
+            throw std::runtime_error("closing the main window: the program " + exit.Describe());
         }
         return resident;
     }
     catch (const std::runtime_error& error)
     {
-        fail(subject, &program, error.what());
+        Fail(subject, &program, error.what());
     }
 }
 

@@ -41,11 +41,11 @@ struct StartAndPress
 
 // Runs the program on a desktop of its own, Xvfb with openbox, and closes it afterwards.
 // Throws std::runtime_error saying what did not happen.
-StartAndPress measureStartAndPress(const Subject& subject, const Settings& settings);
+StartAndPress MeasureStartAndPress(const Subject& subject, const Settings& settings);
 
 // Resident memory in MiB once drawn, then after each count of demonstrations (Button1 pressed
 // with the keyboard, its box closed with Return) in `checkpoints`, which rise.
-std::vector<double> measureResidentOverDemonstrations(const Subject& subject,
+std::vector<double> MeasureResidentOverDemonstrations(const Subject& subject,
                                                       const Settings& settings,
                                                       const std::vector<int>& checkpoints);
 

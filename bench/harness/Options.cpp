@@ -10,7 +10,7 @@ namespace bench
 namespace
 {
 
-std::optional<int> number(std::string_view text, int least)
+std::optional<int> Number(std::string_view text, int least)
 {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -21,13 +21,13 @@ std::optional<int> number(std::string_view text, int least)
     return value;
 }
 
-std::optional<std::vector<int>> rising(std::string_view text)
+std::optional<std::vector<int>> Rising(std::string_view text)
 {
     std::vector<int> values;
     while (!text.empty())
     {
         const auto comma = std::min(text.find(','), text.size());
-        const auto value = number(text.substr(0, comma), 1);
+        const auto value = Number(text.substr(0, comma), 1);
         if (!value || (!values.empty() && *value <= values.back()))
         {
             return std::nullopt;
@@ -40,7 +40,7 @@ std::optional<std::vector<int>> rising(std::string_view text)
 
 } // namespace
 
-std::string usage(const char* program)
+std::string Usage(const char* program)
 {
     return std::string("usage: ") + program +
            " [--rounds N] [--warm-ups N] [--quiet MS] [--demonstrations N,M,...|none]"
@@ -54,14 +54,14 @@ std::string usage(const char* program)
            "as in CI or over ssh.\n";
 }
 
-std::optional<std::string> parseOptions(int argc, char** argv, Options& options)
+std::optional<std::string> ParseOptions(int argc, char** argv, Options& options)
 {
     for (int i = 1; i < argc; ++i)
     {
         const std::string_view option = argv[i];
         if (option == "--help")
         {
-            return usage(argv[0]);
+            return Usage(argv[0]);
         }
         if (option == "--session-bus")
         {
@@ -70,16 +70,16 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& options)
         }
         if (i + 1 >= argc)
         {
-            return std::string(option) + " needs a value\n" + usage(argv[0]);
+            return std::string(option) + " needs a value\n" + Usage(argv[0]);
         }
         const std::string_view value = argv[++i];
         const auto wrong = [&] {
             return "wrong value for " + std::string(option) + ": " + std::string(value) + "\n" +
-                   usage(argv[0]);
+                   Usage(argv[0]);
         };
         if (option == "--rounds" || option == "--warm-ups" || option == "--quiet")
         {
-            const auto n = number(value, option == "--quiet" ? 1 : 0);
+            const auto n = Number(value, option == "--quiet" ? 1 : 0);
             if (!n)
             {
                 return wrong();
@@ -99,7 +99,7 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& options)
         }
         else if (option == "--demonstrations")
         {
-            const auto counts = value == "none" ? std::optional(std::vector<int>{}) : rising(value);
+            const auto counts = value == "none" ? std::optional(std::vector<int>{}) : Rising(value);
             if (!counts)
             {
                 return wrong();
@@ -130,7 +130,7 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& options)
         }
         else
         {
-            return "unknown option " + std::string(option) + "\n" + usage(argv[0]);
+            return "unknown option " + std::string(option) + "\n" + Usage(argv[0]);
         }
     }
     return std::nullopt;

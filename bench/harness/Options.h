@@ -19,8 +19,8 @@ struct Options
 };
 
 // Parses the command line over the defaults; returns the message to show if it is wrong.
-std::optional<std::string> parseOptions(int argc, char** argv, Options& options);
+std::optional<std::string> ParseOptions(int argc, char** argv, Options& options);
 
-std::string usage(const char* program);
+std::string Usage(const char* program);
 
 } // namespace bench

@@ -16,7 +16,7 @@ struct Figure
     double StartAndPress::*field;
 };
 
-constexpr Figure figures[] = {
+constexpr Figure kFigures[] = {
     {"exec -> window mapped (ms)", &StartAndPress::mapped},
     {"exec -> first pixels (ms)", &StartAndPress::firstPixels},
     {"exec -> drawing done (ms)", &StartAndPress::drawn},
@@ -26,7 +26,7 @@ constexpr Figure figures[] = {
     {"resident when drawn (MiB)", &StartAndPress::residentMiB},
 };
 
-std::vector<double> valuesOf(const Series& series, double StartAndPress::*field)
+std::vector<double> ValuesOf(const Series& series, double StartAndPress::*field)
 {
     std::vector<double> values;
     for (const auto& run : series.runs)
@@ -36,26 +36,26 @@ std::vector<double> valuesOf(const Series& series, double StartAndPress::*field)
     return values;
 }
 
-double minimum(const std::vector<double>& values)
+double Minimum(const std::vector<double>& values)
 {
     return values.empty() ? 0.0 : *std::min_element(values.begin(), values.end());
 }
 
-std::string format(const char* pattern, double value)
+std::string Format(const char* pattern, double value)
 {
     char text[32] = {};
     std::snprintf(text, sizeof text, pattern, value);
     return text;
 }
 
-std::string padded(const std::string& text, std::size_t width)
+std::string Padded(const std::string& text, std::size_t width)
 {
     return text.size() >= width ? text + " " : text + std::string(width - text.size(), ' ');
 }
 
 } // namespace
 
-double median(std::vector<double> values)
+double Median(std::vector<double> values)
 {
     if (values.empty())
     {
@@ -66,7 +66,7 @@ double median(std::vector<double> values)
     return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
 }
 
-void printStartAndPress(std::ostream& out, const std::vector<Series>& series)
+void PrintStartAndPress(std::ostream& out, const std::vector<Series>& series)
 {
     if (series.empty())
     {
@@ -76,58 +76,58 @@ void printStartAndPress(std::ostream& out, const std::vector<Series>& series)
     constexpr std::size_t columnWidth = 20;
     const Series& measured = series.back();
 
-    out << padded("", labelWidth);
+    out << Padded("", labelWidth);
     for (const auto& s : series)
     {
-        out << padded(s.subject.name, columnWidth);
+        out << Padded(s.subject.name, columnWidth);
     }
     for (std::size_t i = 0; i + 1 < series.size(); ++i)
     {
-        out << padded(measured.subject.name + " / " + series[i].subject.name, columnWidth + 8);
+        out << Padded(measured.subject.name + " / " + series[i].subject.name, columnWidth + 8);
     }
-    out << '\n' << padded("", labelWidth);
+    out << '\n' << Padded("", labelWidth);
     for (std::size_t i = 0; i < series.size(); ++i)
     {
-        out << padded("min     median", columnWidth);
+        out << Padded("min     median", columnWidth);
     }
     for (std::size_t i = 0; i + 1 < series.size(); ++i)
     {
-        out << padded("median  (min)", columnWidth + 8);
+        out << Padded("median  (min)", columnWidth + 8);
     }
     out << '\n';
 
-    for (const auto& figure : figures)
+    for (const auto& figure : kFigures)
     {
-        out << padded(figure.label, labelWidth);
+        out << Padded(figure.label, labelWidth);
         for (const auto& s : series)
         {
-            const auto values = valuesOf(s, figure.field);
-            out << padded(padded(format("%.1f", minimum(values)), 8) +
-                              format("%.1f", median(values)),
+            const auto values = ValuesOf(s, figure.field);
+            out << Padded(Padded(Format("%.1f", Minimum(values)), 8) +
+                              Format("%.1f", Median(values)),
                           columnWidth);
         }
-        const auto ours = valuesOf(measured, figure.field);
+        const auto ours = ValuesOf(measured, figure.field);
         for (std::size_t i = 0; i + 1 < series.size(); ++i)
         {
-            const auto floor = valuesOf(series[i], figure.field);
-            const double medianRatio = median(ours) / median(floor);
-            const double minRatio = minimum(ours) / minimum(floor);
-            out << padded(padded(format("%.2f", medianRatio), 8) + format("(%.2f)", minRatio),
+            const auto floor = ValuesOf(series[i], figure.field);
+            const double medianRatio = Median(ours) / Median(floor);
+            const double minRatio = Minimum(ours) / Minimum(floor);
+            out << Padded(Padded(Format("%.2f", medianRatio), 8) + Format("(%.2f)", minRatio),
                           columnWidth + 8);
         }
         out << '\n';
     }
 }
 
-void printResidentOverTime(std::ostream& out, const std::vector<int>& checkpoints,
+void PrintResidentOverTime(std::ostream& out, const std::vector<int>& checkpoints,
                            const std::vector<ResidentOverTime>& rows)
 {
     constexpr std::size_t labelWidth = 28;
     constexpr std::size_t columnWidth = 14;
-    out << padded("resident (MiB)", labelWidth) << padded("drawn", columnWidth);
+    out << Padded("resident (MiB)", labelWidth) << Padded("drawn", columnWidth);
     for (const int count : checkpoints)
     {
-        out << padded("after " + std::to_string(count), columnWidth);
+        out << Padded("after " + std::to_string(count), columnWidth);
     }
     if (checkpoints.size() >= 2)
     {
@@ -136,16 +136,16 @@ void printResidentOverTime(std::ostream& out, const std::vector<int>& checkpoint
     out << '\n';
     for (const auto& row : rows)
     {
-        out << padded(row.subject.name, labelWidth);
+        out << Padded(row.subject.name, labelWidth);
         for (const double mib : row.residentMiB)
         {
-            out << padded(format("%.2f", mib), columnWidth);
+            out << Padded(Format("%.2f", mib), columnWidth);
         }
         const auto& r = row.residentMiB;
         if (checkpoints.size() >= 2 && r.size() == checkpoints.size() + 1)
         {
             const double before = r[r.size() - 2];
-            out << format("%+.2f %%", 100.0 * (r.back() - before) / before);
+            out << Format("%+.2f %%", 100.0 * (r.back() - before) / before);
         }
         out << '\n';
     }

@@ -17,7 +17,7 @@ struct Series
 
 // Min and median of each figure per program, then what the last program (the one measured)
 // takes against each of the others (its floors), as ratios of medians and of minimums.
-void printStartAndPress(std::ostream& out, const std::vector<Series>& series);
+void PrintStartAndPress(std::ostream& out, const std::vector<Series>& series);
 
 struct ResidentOverTime
 {
@@ -25,9 +25,9 @@ struct ResidentOverTime
     std::vector<double> residentMiB; // once drawn, then at each checkpoint
 };
 
-void printResidentOverTime(std::ostream& out, const std::vector<int>& checkpoints,
+void PrintResidentOverTime(std::ostream& out, const std::vector<int>& checkpoints,
                            const std::vector<ResidentOverTime>& rows);
 
-double median(std::vector<double> values);
+double Median(std::vector<double> values);
 
 } // namespace bench

@@ -6,7 +6,7 @@
 namespace bench
 {
 
-long residentKiB(pid_t pid)
+long ResidentKiB(pid_t pid)
 {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     std::string line;

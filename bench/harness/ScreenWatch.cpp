@@ -26,7 +26,7 @@ namespace
 Display* watchedDisplay = nullptr;
 XErrorHandler previousHandler = nullptr;
 
-int ignoreWatchErrors(Display* display, XErrorEvent* error)
+int IgnoreWatchErrors(Display* display, XErrorEvent* error)
 {
     if (display == watchedDisplay || previousHandler == nullptr)
     {
@@ -35,9 +35,9 @@ int ignoreWatchErrors(Display* display, XErrorEvent* error)
     return previousHandler(display, error);
 }
 
-bool intersects(const Rect& a, const Rect& b)
+bool Intersects(const Rect& a, const Rect& b)
 {
-    return !a.intersection(b).empty();
+    return !a.Intersection(b).Empty();
 }
 
 } // namespace
@@ -55,7 +55,7 @@ struct ScreenWatch::Native
     std::vector<ScreenChange> damage;
     Clock::time_point lastDamage{};
 
-    std::string titleOf(Window window) const
+    std::string TitleOf(Window window) const
     {
         Atom type = 0;
         int format = 0;
@@ -76,7 +76,7 @@ struct ScreenWatch::Native
         return title;
     }
 
-    std::optional<Rect> areaOf(Window window) const
+    std::optional<Rect> AreaOf(Window window) const
     {
         XWindowAttributes attributes{};
         Window child = 0;
@@ -90,17 +90,17 @@ struct ScreenWatch::Native
         return Rect{x, y, attributes.width, attributes.height};
     }
 
-    void onMapped(Window top, Clock::time_point at)
+    void OnMapped(Window top, Clock::time_point at)
     {
         const auto frame = clientOfFrame.find(top);
         const Window client = frame == clientOfFrame.end() ? top : frame->second;
-        std::string title = titleOf(client);
+        std::string title = TitleOf(client);
         if (title.empty())
         {
             return; // the window manager's own, or a program's untitled helper window
         }
-        const auto clientArea = areaOf(client);
-        const auto outerArea = areaOf(top);
+        const auto clientArea = AreaOf(client);
+        const auto outerArea = AreaOf(top);
         if (!clientArea || !outerArea)
         {
             return; // gone again already
@@ -108,7 +108,7 @@ struct ScreenWatch::Native
         shown.push_back({client, top, std::move(title), at, *clientArea, *outerArea, false});
     }
 
-    void onHidden(Window top)
+    void OnHidden(Window top)
     {
         for (auto& window : shown)
         {
@@ -119,7 +119,7 @@ struct ScreenWatch::Native
         }
     }
 
-    void handle(const XEvent& event, Clock::time_point at)
+    void Handle(const XEvent& event, Clock::time_point at)
     {
         if (event.type == damageEventBase + XDamageNotify)
         {
@@ -140,19 +140,19 @@ struct ScreenWatch::Native
         case MapNotify:
             if (event.xmap.event == root)
             {
-                onMapped(event.xmap.window, at);
+                OnMapped(event.xmap.window, at);
             }
             break;
         case UnmapNotify:
             if (event.xunmap.event == root)
             {
-                onHidden(event.xunmap.window);
+                OnHidden(event.xunmap.window);
             }
             break;
         case DestroyNotify:
             if (event.xdestroywindow.event == root)
             {
-                onHidden(event.xdestroywindow.window);
+                OnHidden(event.xdestroywindow.window);
                 clientOfFrame.erase(event.xdestroywindow.window);
             }
             break;
@@ -172,7 +172,7 @@ ScreenWatch::ScreenWatch(const std::string& displayName) : native_(std::make_uni
     }
     watchedDisplay = n.display;
     static const XErrorHandler installed = [] {
-        previousHandler = XSetErrorHandler(ignoreWatchErrors);
+        previousHandler = XSetErrorHandler(IgnoreWatchErrors);
         return previousHandler;
     }();
     static_cast<void>(installed);
@@ -204,7 +204,7 @@ ScreenWatch::~ScreenWatch()
     watchedDisplay = nullptr;
 }
 
-bool ScreenWatch::pumpOnce(Clock::time_point deadline)
+bool ScreenWatch::PumpOnce(Clock::time_point deadline)
 {
     auto& n = *native_;
     if (XPending(n.display) == 0)
@@ -226,12 +226,12 @@ bool ScreenWatch::pumpOnce(Clock::time_point deadline)
     {
         XEvent event{};
         XNextEvent(n.display, &event);
-        n.handle(event, Clock::now());
+        n.Handle(event, Clock::now());
     }
     return true;
 }
 
-const ShownWindow* ScreenWatch::shown(std::string_view title, Clock::time_point since) const
+const ShownWindow* ScreenWatch::Shown(std::string_view title, Clock::time_point since) const
 {
     for (const auto& window : native_->shown)
     {
@@ -243,11 +243,11 @@ const ShownWindow* ScreenWatch::shown(std::string_view title, Clock::time_point 
     return nullptr;
 }
 
-const ShownWindow& ScreenWatch::waitShown(std::string_view title, Clock::time_point since,
+const ShownWindow& ScreenWatch::WaitShown(std::string_view title, Clock::time_point since,
                                           milliseconds timeout)
 {
     const ShownWindow* found = nullptr;
-    pumpUntil(Clock::now() + timeout, [&] { return (found = shown(title, since)) != nullptr; });
+    PumpUntil(Clock::now() + timeout, [&] { return (found = Shown(title, since)) != nullptr; });
     if (found == nullptr)
     {
         throw std::runtime_error("no window titled \"" + std::string(title) + "\" within " +
@@ -256,12 +256,12 @@ const ShownWindow& ScreenWatch::waitShown(std::string_view title, Clock::time_po
     return *found;
 }
 
-std::optional<Clock::time_point> ScreenWatch::firstDamage(const Rect& area,
+std::optional<Clock::time_point> ScreenWatch::FirstDamage(const Rect& area,
                                                           Clock::time_point since) const
 {
     for (const auto& change : native_->damage)
     {
-        if (change.at >= since && intersects(change.area, area))
+        if (change.at >= since && Intersects(change.area, area))
         {
             return change.at;
         }
@@ -269,7 +269,7 @@ std::optional<Clock::time_point> ScreenWatch::firstDamage(const Rect& area,
     return std::nullopt;
 }
 
-std::optional<Clock::time_point> ScreenWatch::waitQuiet(const Rect& area, Clock::time_point since,
+std::optional<Clock::time_point> ScreenWatch::WaitQuiet(const Rect& area, Clock::time_point since,
                                                         milliseconds quiet, milliseconds timeout)
 {
     auto& n = *native_;
@@ -281,7 +281,7 @@ std::optional<Clock::time_point> ScreenWatch::waitQuiet(const Rect& area, Clock:
             {
                 break;
             }
-            if (intersects(change->area, area))
+            if (Intersects(change->area, area))
             {
                 return change->at;
             }
@@ -301,11 +301,11 @@ std::optional<Clock::time_point> ScreenWatch::waitQuiet(const Rect& area, Clock:
         {
             return lastInArea();
         }
-        pumpOnce(now >= quietUntil ? giveUp : std::min(quietUntil, giveUp));
+        PumpOnce(now >= quietUntil ? giveUp : std::min(quietUntil, giveUp));
     }
 }
 
-void ScreenWatch::settle(milliseconds quiet, milliseconds timeout)
+void ScreenWatch::Settle(milliseconds quiet, milliseconds timeout)
 {
     auto& n = *native_;
     const auto start = Clock::now();
@@ -323,11 +323,11 @@ void ScreenWatch::settle(milliseconds quiet, milliseconds timeout)
             throw std::runtime_error("the screen kept changing for " +
                                      std::to_string(timeout.count()) + " ms");
         }
-        pumpOnce(std::min(quietUntil, giveUp));
+        PumpOnce(std::min(quietUntil, giveUp));
     }
 }
 
-bool ScreenWatch::hasFocus(unsigned long client)
+bool ScreenWatch::HasFocus(unsigned long client)
 {
     auto& n = *native_;
     Window focus = 0;
@@ -356,29 +356,29 @@ bool ScreenWatch::hasFocus(unsigned long client)
     return false;
 }
 
-void ScreenWatch::waitFocus(unsigned long client, milliseconds timeout)
+void ScreenWatch::WaitFocus(unsigned long client, milliseconds timeout)
 {
     const auto giveUp = Clock::now() + timeout;
-    while (!hasFocus(client))
+    while (!HasFocus(client))
     {
         if (Clock::now() >= giveUp)
         {
             throw std::runtime_error("the window never got the keyboard focus");
         }
-        pumpOnce(Clock::now() + milliseconds(1));
+        PumpOnce(Clock::now() + milliseconds(1));
     }
 }
 
-void ScreenWatch::waitGone(const ShownWindow& window, milliseconds timeout)
+void ScreenWatch::WaitGone(const ShownWindow& window, milliseconds timeout)
 {
-    if (!pumpUntil(Clock::now() + timeout, [&] { return window.gone; }))
+    if (!PumpUntil(Clock::now() + timeout, [&] { return window.gone; }))
     {
         throw std::runtime_error("the window \"" + window.title + "\" did not close within " +
                                  std::to_string(timeout.count()) + " ms");
     }
 }
 
-void ScreenWatch::requestClose(unsigned long client)
+void ScreenWatch::RequestClose(unsigned long client)
 {
     auto& n = *native_;
     XEvent event{};
@@ -392,20 +392,20 @@ void ScreenWatch::requestClose(unsigned long client)
     XFlush(n.display);
 }
 
-void ScreenWatch::movePointer(Point rootPoint)
+void ScreenWatch::MovePointer(Point rootPoint)
 {
     XTestFakeMotionEvent(native_->display, -1, rootPoint.x, rootPoint.y, CurrentTime);
     XFlush(native_->display);
 }
 
-void ScreenWatch::clickButton1()
+void ScreenWatch::ClickButton1()
 {
     XTestFakeButtonEvent(native_->display, 1, True, CurrentTime);
     XTestFakeButtonEvent(native_->display, 1, False, CurrentTime);
     XFlush(native_->display);
 }
 
-void ScreenWatch::pressKey(Key key)
+void ScreenWatch::PressKey(Key key)
 {
     const KeySym symbol = key == Key::Return ? XK_Return : XK_space;
     const auto code = XKeysymToKeycode(native_->display, symbol);
@@ -414,13 +414,13 @@ void ScreenWatch::pressKey(Key key)
     XFlush(native_->display);
 }
 
-void ScreenWatch::forgetHistory()
+void ScreenWatch::ForgetHistory()
 {
     native_->shown.clear();
     native_->damage.clear();
 }
 
-void ScreenWatch::startAfresh()
+void ScreenWatch::StartAfresh()
 {
     XSync(native_->display, False);
     while (XPending(native_->display) != 0)
@@ -428,7 +428,7 @@ void ScreenWatch::startAfresh()
         XEvent event{};
         XNextEvent(native_->display, &event);
     }
-    forgetHistory();
+    ForgetHistory();
     native_->lastDamage = {};
 }
 

@@ -51,7 +51,7 @@ public:
 
     // Reads what the server has sent until the deadline; returns early once `done` holds.
     template <class Condition>
-    bool pumpUntil(Clock::time_point deadline, Condition&& done)
+    bool PumpUntil(Clock::time_point deadline, Condition&& done)
     {
         for (;;)
         {
@@ -59,7 +59,7 @@ public:
             {
                 return true;
             }
-            if (Clock::now() >= deadline || !pumpOnce(deadline))
+            if (Clock::now() >= deadline || !PumpOnce(deadline))
             {
                 return done();
             }
@@ -67,46 +67,46 @@ public:
     }
 
     // The first shown window with this title, if one has been shown since `since`.
-    const ShownWindow* shown(std::string_view title, Clock::time_point since) const;
+    const ShownWindow* Shown(std::string_view title, Clock::time_point since) const;
     // Waits for it; throws std::runtime_error naming what was awaited if it does not come.
-    const ShownWindow& waitShown(std::string_view title, Clock::time_point since,
+    const ShownWindow& WaitShown(std::string_view title, Clock::time_point since,
                                  milliseconds timeout);
 
     // Waits until nothing on screen has changed for `quiet`, then returns the time of the last
     // change that touched the area since `since` (or nothing if none did).
-    std::optional<Clock::time_point> waitQuiet(const Rect& area, Clock::time_point since,
+    std::optional<Clock::time_point> WaitQuiet(const Rect& area, Clock::time_point since,
                                                milliseconds quiet, milliseconds timeout);
     // Waits until nothing on screen has changed for `quiet`, whether anything changed or not.
-    void settle(milliseconds quiet, milliseconds timeout);
+    void Settle(milliseconds quiet, milliseconds timeout);
     // The first change inside the area since `since`.
-    std::optional<Clock::time_point> firstDamage(const Rect& area, Clock::time_point since) const;
+    std::optional<Clock::time_point> FirstDamage(const Rect& area, Clock::time_point since) const;
 
     // Whether the keyboard focus is on this client window or inside it.
-    bool hasFocus(unsigned long client);
-    void waitFocus(unsigned long client, milliseconds timeout);
-    void waitGone(const ShownWindow& window, milliseconds timeout);
+    bool HasFocus(unsigned long client);
+    void WaitFocus(unsigned long client, milliseconds timeout);
+    void WaitGone(const ShownWindow& window, milliseconds timeout);
 
     // Asks the window to close, as its frame's close button does (WM_DELETE_WINDOW).
-    void requestClose(unsigned long client);
+    void RequestClose(unsigned long client);
 
-    void movePointer(Point rootPoint);
-    void clickButton1(); // press and release of the left button, sent together
+    void MovePointer(Point rootPoint);
+    void ClickButton1(); // press and release of the left button, sent together
     enum class Key
     {
         Return,
         Space,
     };
-    void pressKey(Key key);
+    void PressKey(Key key);
 
     // Forgets what has been seen so far, so that a long run does not grow this process.
-    void forgetHistory();
+    void ForgetHistory();
     // Waits for the server to answer everything sent so far, then forgets what came before:
     // what the desktop's own start-up drew is not the program's.
-    void startAfresh();
+    void StartAfresh();
 
 private:
     // Waits for events until the deadline and reads all that came; false if the wait ran out.
-    bool pumpOnce(Clock::time_point deadline);
+    bool PumpOnce(Clock::time_point deadline);
 
     struct Native;
     std::unique_ptr<Native> native_;

@@ -14,7 +14,7 @@
 namespace
 {
 
-std::string nowUtc()
+std::string NowUtc()
 {
     const std::time_t now = std::time(nullptr);
     std::tm utc{};
@@ -24,9 +24,9 @@ std::string nowUtc()
     return text;
 }
 
-int run(const bench::Options& options)
+int Run(const bench::Options& options)
 {
-    std::cout << "classdemo-bench, " << nowUtc() << ", " << std::thread::hardware_concurrency()
+    std::cout << "classdemo-bench, " << NowUtc() << ", " << std::thread::hardware_concurrency()
               << " CPUs: " << options.rounds << " interleaved rounds after " << options.warmUps
               << " warm-up, quiet after " << options.settings.quiet.count() << " ms, "
               << (options.settings.sessionBus ? "a" : "no") << " session bus\n\n"
@@ -46,7 +46,7 @@ int run(const bench::Options& options)
         for (std::size_t k = 0; k < series.size(); ++k)
         {
             auto& s = series[(k + static_cast<std::size_t>(round)) % series.size()];
-            const auto result = bench::measureStartAndPress(s.subject, options.settings);
+            const auto result = bench::MeasureStartAndPress(s.subject, options.settings);
             if (round >= options.warmUps)
             {
                 s.runs.push_back(result);
@@ -55,7 +55,7 @@ int run(const bench::Options& options)
     }
     if (options.rounds > 0)
     {
-        bench::printStartAndPress(std::cout, series);
+        bench::PrintStartAndPress(std::cout, series);
     }
 
     if (!options.checkpoints.empty())
@@ -64,11 +64,11 @@ int run(const bench::Options& options)
         std::vector<bench::ResidentOverTime> rows;
         for (const auto& subject : options.subjects)
         {
-            rows.push_back({subject, bench::measureResidentOverDemonstrations(
+            rows.push_back({subject, bench::MeasureResidentOverDemonstrations(
                                          subject, options.settings, options.checkpoints)});
         }
         std::cout << '\n';
-        bench::printResidentOverTime(std::cout, options.checkpoints, rows);
+        bench::PrintResidentOverTime(std::cout, options.checkpoints, rows);
     }
     return 0;
 }
@@ -81,7 +81,7 @@ int main(int argc, char** argv)
     options.subjects = {{"xlib-floor", BENCH_XLIB_FLOOR},
                         {"qt-floor", BENCH_QT_FLOOR},
                         {"classdemo", BENCH_CLASSDEMO}};
-    if (const auto problem = bench::parseOptions(argc, argv, options))
+    if (const auto problem = bench::ParseOptions(argc, argv, options))
     {
         const bool help = problem->starts_with("usage:");
         (help ? std::cout : std::cerr) << *problem;
@@ -89,7 +89,7 @@ int main(int argc, char** argv)
     }
     try
     {
-        return run(options);
+        return Run(options);
     }
     catch (const std::exception& error)
     {

@@ -10,23 +10,15 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <string_view>
+
 namespace
 {
 
-QString linesOf(const auto& lines)
-{
-    QStringList text;
-    for (const char* line : lines)
-    {
-        text << QString::fromUtf8(line);
-    }
-    return text.join(u'\n');
-}
-
 // Non-modal, so the main window stays usable, and held open by a loop of its own.
-void showBox(const char* title, const QString& text)
+void ShowBox(const QString& title, const QString& text)
 {
-    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(title), text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::NonModal);
     QEventLoop loop;
@@ -35,14 +27,19 @@ void showBox(const char* title, const QString& text)
     loop.exec();
 }
 
-QPushButton* addButton(QWidget& window, const expected::Button& place, const char* caption,
-                       const char* boxTitle, const QString& boxText)
+QString FromUtf8(std::string_view text)
 {
-    auto* button = new QPushButton(QString::fromUtf8(caption), &window);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QPushButton* AddButton(QWidget& window, const expected::Button& place)
+{
+    auto* button = new QPushButton(FromUtf8(place.caption), &window);
     button->setGeometry(place.area.x, place.area.y, place.area.width, place.area.height);
     button->setAutoDefault(true);
+    // The place is one of the program's facts, which outlive the window.
     QObject::connect(button, &QPushButton::clicked,
-                     [boxTitle, boxText] { showBox(boxTitle, boxText); });
+                     [&place] { ShowBox(FromUtf8(place.boxTitle), FromUtf8(place.boxText)); });
     return button;
 }
 
@@ -54,26 +51,23 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON.ico")));
 
     QWidget window;
-    window.setWindowTitle(QString::fromUtf8(floors::mainTitle.data(),
-                                            static_cast<qsizetype>(floors::mainTitle.size())));
+    window.setWindowTitle(FromUtf8(floors::kMainTitle));
     QStringList families;
-    for (const char* family : floors::fontFamilies)
+    for (const char* family : floors::kFontFamilies)
     {
         families << QString::fromUtf8(family);
     }
     QFont font;
     font.setFamilies(families);
-    font.setPixelSize(floors::fontPixels);
+    font.setPixelSize(floors::kFontPixels);
     window.setFont(font);
-    const auto outer = floors::window;
-    window.setGeometry(outer.x + floors::frameLeft, outer.y + floors::frameTop,
-                       outer.width - floors::frameLeft - floors::frameRight,
-                       outer.height - floors::frameTop - floors::frameBottom);
+    const auto outer = floors::kWindow;
+    window.setGeometry(outer.x + floors::kFrameLeft, outer.y + floors::kFrameTop,
+                       outer.width - floors::kFrameLeft - floors::kFrameRight,
+                       outer.height - floors::kFrameTop - floors::kFrameBottom);
 
-    QPushButton* first = addButton(window, floors::button1, floors::button1Caption,
-                                   floors::button1.boxTitle.data(), linesOf(floors::box1Lines));
-    addButton(window, floors::button2, floors::button2Caption, floors::button2.boxTitle.data(),
-              linesOf(floors::box2Lines));
+    QPushButton* first = AddButton(window, floors::kButton1);
+    AddButton(window, floors::kButton2);
     window.show();
     first->setFocus();
     return QApplication::exec();

@@ -20,7 +20,7 @@ std::uint32_t little(const unsigned char* at, int bytes)
 
 } // namespace
 
-std::vector<unsigned long> iconPixels(const unsigned char* file, std::size_t size)
+std::vector<unsigned long> IconPixels(const unsigned char* file, std::size_t size)
 {
     constexpr std::uint32_t side = 32;
     constexpr std::size_t headers = 6 + 16 + 40;

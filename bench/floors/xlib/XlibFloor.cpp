@@ -16,15 +16,15 @@
 #include <cstdio>
 #include <cstring>
 #include <list>
-#include <span>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
 
 namespace
 {
 
-using floors::fontPixels;
+using floors::kFontPixels;
 using xdrive::Rect;
 
 struct Rgb
@@ -35,18 +35,18 @@ struct Rgb
 };
 
 // Qt's Fusion palette, so that the floor is the same picture as the programs beside it.
-constexpr Rgb faceColour{0xEF, 0xEF, 0xEF};
-constexpr Rgb buttonColour{0xF6, 0xF6, 0xF6};
-constexpr Rgb pressedColour{0xD6, 0xD6, 0xD6};
-constexpr Rgb borderColour{0x9C, 0x9C, 0x9C};
-constexpr Rgb focusColour{0x30, 0x8C, 0xC6};
-constexpr Rgb warningColour{0xF0, 0xC0, 0x20};
-constexpr Rgb textColour{0, 0, 0};
+constexpr Rgb kFaceColour{0xEF, 0xEF, 0xEF};
+constexpr Rgb kButtonColour{0xF6, 0xF6, 0xF6};
+constexpr Rgb kPressedColour{0xD6, 0xD6, 0xD6};
+constexpr Rgb kBorderColour{0x9C, 0x9C, 0x9C};
+constexpr Rgb kFocusColour{0x30, 0x8C, 0xC6};
+constexpr Rgb kWarningColour{0xF0, 0xC0, 0x20};
+constexpr Rgb kTextColour{0, 0, 0};
 
 struct Button
 {
     Rect area;
-    const char* caption;
+    std::string caption;
     bool pressed = false;
 };
 
@@ -54,7 +54,7 @@ struct Box
 {
     Window window = 0;
     XftDraw* draw = nullptr;
-    std::span<const char* const> lines;
+    std::vector<std::string> lines;
     Rect ok;
     int width = 0;
     int height = 0;
@@ -69,23 +69,23 @@ public:
     Floor(const Floor&) = delete;
     Floor& operator=(const Floor&) = delete;
 
-    void run();
+    void Run();
 
 private:
-    unsigned long pixel(Rgb colour) const;
-    void setTitle(Window window, const char* title);
-    void prepareTopLevel(Window window, const char* title, Rect place);
-    int textWidth(const char* text) const;
-    void drawText(XftDraw* draw, int x, int baseline, const char* text);
-    void drawButton(Window window, XftDraw* draw, const Rect& area, const char* caption,
+    unsigned long Pixel(Rgb colour) const;
+    void SetTitle(Window window, const char* title);
+    void PrepareTopLevel(Window window, const char* title, Rect place);
+    int TextWidth(const char* text) const;
+    void DrawText(XftDraw* draw, int x, int baseline, const char* text);
+    void DrawButton(Window window, XftDraw* draw, const Rect& area, const char* caption,
                     bool pressed, bool focused);
-    void drawMain();
-    void drawBox(const Box& box);
-    void openBox(int button);
-    void closeBox(std::list<Box>::iterator box);
-    void activate(int button);
-    void onMainEvent(const XEvent& event);
-    void onBoxEvent(std::list<Box>::iterator box, const XEvent& event);
+    void DrawMain();
+    void DrawBox(const Box& box);
+    void OpenBox(int button);
+    void CloseBox(std::list<Box>::iterator box);
+    void Activate(int button);
+    void OnMainEvent(const XEvent& event);
+    void OnBoxEvent(std::list<Box>::iterator box, const XEvent& event);
 
     Display* d_;
     int screen_;
@@ -120,34 +120,34 @@ Floor::Floor(Display* display)
       utf8_(XInternAtom(display, "UTF8_STRING", False)),
       netWmPid_(XInternAtom(display, "_NET_WM_PID", False)),
       netWmIcon_(XInternAtom(display, "_NET_WM_ICON", False)),
-      icon_(floors::iconPixels(floors::mainIconFile, sizeof floors::mainIconFile)),
-      buttons_{{floors::button1.area, floors::button1Caption},
-               {floors::button2.area, floors::button2Caption}}
+      icon_(floors::IconPixels(floors::kMainIconFile, sizeof floors::kMainIconFile)),
+      buttons_{{floors::kButton1.area, std::string(floors::kButton1.caption)},
+               {floors::kButton2.area, std::string(floors::kButton2.caption)}}
 {
-    const Rect outer = floors::window;
-    const Rect client{outer.x, outer.y, outer.width - floors::frameLeft - floors::frameRight,
-                      outer.height - floors::frameTop - floors::frameBottom};
+    const Rect outer = floors::kWindow;
+    const Rect client{outer.x, outer.y, outer.width - floors::kFrameLeft - floors::kFrameRight,
+                      outer.height - floors::kFrameTop - floors::kFrameBottom};
     XSetWindowAttributes attributes{};
-    attributes.background_pixel = pixel(faceColour);
+    attributes.background_pixel = Pixel(kFaceColour);
     attributes.event_mask = ExposureMask | KeyPressMask | ButtonPressMask | ButtonReleaseMask;
     main_ = XCreateWindow(d_, root_, client.x, client.y, static_cast<unsigned>(client.width),
                           static_cast<unsigned>(client.height), 0, CopyFromParent, InputOutput,
                           CopyFromParent, CWBackPixel | CWEventMask, &attributes);
-    prepareTopLevel(main_, floors::mainTitle.data(), client);
+    PrepareTopLevel(main_, std::string(floors::kMainTitle).c_str(), client);
     XMapWindow(d_, main_);
     XFlush(d_);
 
     // The font is looked up while the window manager frames the window.
     std::string pattern;
-    for (const char* family : floors::fontFamilies)
+    for (const char* family : floors::kFontFamilies)
     {
         pattern += (pattern.empty() ? "" : ",") + std::string(family);
     }
-    pattern += ":pixelsize=" + std::to_string(fontPixels);
+    pattern += ":pixelsize=" + std::to_string(kFontPixels);
     font_ = XftFontOpenName(d_, screen_, pattern.c_str());
-    const XRenderColor black{static_cast<unsigned short>(textColour.r * 257),
-                             static_cast<unsigned short>(textColour.g * 257),
-                             static_cast<unsigned short>(textColour.b * 257), 0xFFFF};
+    const XRenderColor black{static_cast<unsigned short>(kTextColour.r * 257),
+                             static_cast<unsigned short>(kTextColour.g * 257),
+                             static_cast<unsigned short>(kTextColour.b * 257), 0xFFFF};
     XftColorAllocValue(d_, visual_, colormap_, &black, &text_);
     mainDraw_ = XftDrawCreate(d_, main_, visual_, colormap_);
 }
@@ -156,7 +156,7 @@ Floor::~Floor()
 {
     while (!boxes_.empty())
     {
-        closeBox(boxes_.begin());
+        CloseBox(boxes_.begin());
     }
     XftDrawDestroy(mainDraw_);
     XDestroyWindow(d_, main_);
@@ -168,7 +168,7 @@ Floor::~Floor()
     XFreeGC(d_, gc_);
 }
 
-unsigned long Floor::pixel(Rgb colour) const
+unsigned long Floor::Pixel(Rgb colour) const
 {
     // A true-colour visual: each channel goes where its mask says.
     const auto place = [](unsigned value, unsigned long mask) {
@@ -178,7 +178,7 @@ unsigned long Floor::pixel(Rgb colour) const
            place(colour.b, visual_->blue_mask);
 }
 
-void Floor::setTitle(Window window, const char* title)
+void Floor::SetTitle(Window window, const char* title)
 {
     const auto length = static_cast<int>(std::strlen(title));
     XChangeProperty(d_, window, netWmName_, utf8_, 8, PropModeReplace,
@@ -187,9 +187,9 @@ void Floor::setTitle(Window window, const char* title)
                     reinterpret_cast<const unsigned char*>(title), length);
 }
 
-void Floor::prepareTopLevel(Window window, const char* title, Rect place)
+void Floor::PrepareTopLevel(Window window, const char* title, Rect place)
 {
-    setTitle(window, title);
+    SetTitle(window, title);
     XSetWMProtocols(d_, window, &deleteWindow_, 1);
     XSizeHints size{};
     size.flags = USPosition | PPosition | PWinGravity;
@@ -216,7 +216,7 @@ void Floor::prepareTopLevel(Window window, const char* title, Rect place)
     }
 }
 
-int Floor::textWidth(const char* text) const
+int Floor::TextWidth(const char* text) const
 {
     XGlyphInfo extents{};
     XftTextExtentsUtf8(d_, font_, reinterpret_cast<const FcChar8*>(text),
@@ -224,65 +224,73 @@ int Floor::textWidth(const char* text) const
     return extents.xOff;
 }
 
-void Floor::drawText(XftDraw* draw, int x, int baseline, const char* text)
+void Floor::DrawText(XftDraw* draw, int x, int baseline, const char* text)
 {
     XftDrawStringUtf8(draw, &text_, font_, x, baseline, reinterpret_cast<const FcChar8*>(text),
                       static_cast<int>(std::strlen(text)));
 }
 
-void Floor::drawButton(Window window, XftDraw* draw, const Rect& area, const char* caption,
+void Floor::DrawButton(Window window, XftDraw* draw, const Rect& area, const char* caption,
                        bool pressed, bool focused)
 {
     const auto w = static_cast<unsigned>(area.width - 1);
     const auto h = static_cast<unsigned>(area.height - 1);
-    XSetForeground(d_, gc_, pixel(pressed ? pressedColour : buttonColour));
+    XSetForeground(d_, gc_, Pixel(pressed ? kPressedColour : kButtonColour));
     XFillRectangle(d_, window, gc_, area.x, area.y, w + 1, h + 1);
-    XSetForeground(d_, gc_, pixel(focused ? focusColour : borderColour));
+    XSetForeground(d_, gc_, Pixel(focused ? kFocusColour : kBorderColour));
     XDrawRectangle(d_, window, gc_, area.x, area.y, w, h);
-    const int x = area.x + (area.width - textWidth(caption)) / 2;
+    const int x = area.x + (area.width - TextWidth(caption)) / 2;
     const int baseline =
         area.y + (area.height - font_->ascent - font_->descent) / 2 + font_->ascent;
-    drawText(draw, x, baseline, caption);
+    DrawText(draw, x, baseline, caption);
 }
 
-void Floor::drawMain()
+void Floor::DrawMain()
 {
     for (int i = 0; i < 2; ++i)
     {
-        drawButton(main_, mainDraw_, buttons_[i].area, buttons_[i].caption, buttons_[i].pressed,
-                   i == focused_);
+        DrawButton(main_, mainDraw_, buttons_[i].area, buttons_[i].caption.c_str(),
+                   buttons_[i].pressed, i == focused_);
     }
 }
 
-void Floor::drawBox(const Box& box)
+void Floor::DrawBox(const Box& box)
 {
     // The warning sign: a yellow triangle with an exclamation mark.
     XPoint triangle[] = {{28, 12}, {44, 42}, {12, 42}};
-    XSetForeground(d_, gc_, pixel(warningColour));
+    XSetForeground(d_, gc_, Pixel(kWarningColour));
     XFillPolygon(d_, box.window, gc_, triangle, 3, Convex, CoordModeOrigin);
-    XSetForeground(d_, gc_, pixel(textColour));
+    XSetForeground(d_, gc_, Pixel(kTextColour));
     XFillRectangle(d_, box.window, gc_, 27, 20, 3, 13);
     XFillRectangle(d_, box.window, gc_, 27, 36, 3, 3);
     const int lineHeight = font_->ascent + font_->descent;
     int baseline = 16 + font_->ascent;
-    for (const char* line : box.lines)
+    for (const std::string& line : box.lines)
     {
-        drawText(box.draw, 60, baseline, line);
+        DrawText(box.draw, 60, baseline, line.c_str());
         baseline += lineHeight;
     }
-    drawButton(box.window, box.draw, box.ok, "OK", box.okPressed, true);
+    DrawButton(box.window, box.draw, box.ok, "OK", box.okPressed, true);
 }
 
-void Floor::openBox(int button)
+void Floor::OpenBox(int button)
 {
-    const auto& which = button == 0 ? floors::button1 : floors::button2;
+    const auto& which = button == 0 ? floors::kButton1 : floors::kButton2;
     Box box;
-    box.lines = button == 0 ? std::span<const char* const>(floors::box1Lines)
-                            : std::span<const char* const>(floors::box2Lines);
-    int widest = 0;
-    for (const char* line : box.lines)
+    for (std::string_view text = which.boxText;;)
     {
-        widest = std::max(widest, textWidth(line));
+        const auto end = text.find('\n');
+        box.lines.emplace_back(text.substr(0, end));
+        if (end == std::string_view::npos)
+        {
+            break;
+        }
+        text.remove_prefix(end + 1);
+    }
+    int widest = 0;
+    for (const std::string& line : box.lines)
+    {
+        widest = std::max(widest, TextWidth(line.c_str()));
     }
     const int lineHeight = font_->ascent + font_->descent;
     box.width = std::max(60 + widest + 24, 200);
@@ -292,37 +300,37 @@ void Floor::openBox(int button)
                      (DisplayHeight(d_, screen_) - box.height) / 2, box.width, box.height};
 
     XSetWindowAttributes attributes{};
-    attributes.background_pixel = pixel(faceColour);
+    attributes.background_pixel = Pixel(kFaceColour);
     attributes.event_mask = ExposureMask | KeyPressMask | ButtonPressMask | ButtonReleaseMask;
     box.window = XCreateWindow(d_, root_, place.x, place.y, static_cast<unsigned>(box.width),
                                static_cast<unsigned>(box.height), 0, CopyFromParent, InputOutput,
                                CopyFromParent, CWBackPixel | CWEventMask, &attributes);
-    prepareTopLevel(box.window, which.boxTitle.data(), place);
+    PrepareTopLevel(box.window, std::string(which.boxTitle).c_str(), place);
     box.draw = XftDrawCreate(d_, box.window, visual_, colormap_);
     XMapWindow(d_, box.window);
     boxes_.push_back(box);
 }
 
-void Floor::closeBox(std::list<Box>::iterator box)
+void Floor::CloseBox(std::list<Box>::iterator box)
 {
     XftDrawDestroy(box->draw);
     XDestroyWindow(d_, box->window);
     boxes_.erase(box);
 }
 
-void Floor::activate(int button)
+void Floor::Activate(int button)
 {
-    openBox(button);
+    OpenBox(button);
 }
 
-void Floor::onMainEvent(const XEvent& event)
+void Floor::OnMainEvent(const XEvent& event)
 {
     switch (event.type)
     {
     case Expose:
         if (event.xexpose.count == 0)
         {
-            drawMain();
+            DrawMain();
         }
         break;
     case KeyPress:
@@ -330,12 +338,12 @@ void Floor::onMainEvent(const XEvent& event)
         const KeySym key = XLookupKeysym(const_cast<XKeyEvent*>(&event.xkey), 0);
         if (key == XK_space || key == XK_Return || key == XK_KP_Enter)
         {
-            activate(focused_);
+            Activate(focused_);
         }
         else if (key == XK_Tab || key == XK_ISO_Left_Tab)
         {
             focused_ = 1 - focused_;
-            drawMain();
+            DrawMain();
         }
         break;
     }
@@ -348,20 +356,20 @@ void Floor::onMainEvent(const XEvent& event)
         for (int i = 0; i < 2; ++i)
         {
             Button& b = buttons_[i];
-            const bool inside = b.area.contains({event.xbutton.x, event.xbutton.y});
+            const bool inside = b.area.Contains({event.xbutton.x, event.xbutton.y});
             if (event.type == ButtonPress && inside)
             {
                 b.pressed = true;
                 focused_ = i;
-                drawMain();
+                DrawMain();
             }
             else if (event.type == ButtonRelease && b.pressed)
             {
                 b.pressed = false;
-                drawMain();
+                DrawMain();
                 if (inside)
                 {
-                    activate(i);
+                    Activate(i);
                 }
             }
         }
@@ -377,14 +385,14 @@ void Floor::onMainEvent(const XEvent& event)
     }
 }
 
-void Floor::onBoxEvent(std::list<Box>::iterator box, const XEvent& event)
+void Floor::OnBoxEvent(std::list<Box>::iterator box, const XEvent& event)
 {
     switch (event.type)
     {
     case Expose:
         if (event.xexpose.count == 0)
         {
-            drawBox(*box);
+            DrawBox(*box);
         }
         break;
     case KeyPress:
@@ -392,33 +400,33 @@ void Floor::onBoxEvent(std::list<Box>::iterator box, const XEvent& event)
         const KeySym key = XLookupKeysym(const_cast<XKeyEvent*>(&event.xkey), 0);
         if (key == XK_space || key == XK_Return || key == XK_KP_Enter || key == XK_Escape)
         {
-            closeBox(box);
+            CloseBox(box);
         }
         break;
     }
     case ButtonPress:
-        if (event.xbutton.button == Button1 && box->ok.contains({event.xbutton.x, event.xbutton.y}))
+        if (event.xbutton.button == Button1 && box->ok.Contains({event.xbutton.x, event.xbutton.y}))
         {
             box->okPressed = true;
-            drawBox(*box);
+            DrawBox(*box);
         }
         break;
     case ButtonRelease:
         if (box->okPressed)
         {
-            if (box->ok.contains({event.xbutton.x, event.xbutton.y}))
+            if (box->ok.Contains({event.xbutton.x, event.xbutton.y}))
             {
-                closeBox(box);
+                CloseBox(box);
                 break;
             }
             box->okPressed = false;
-            drawBox(*box);
+            DrawBox(*box);
         }
         break;
     case ClientMessage:
         if (static_cast<Atom>(event.xclient.data.l[0]) == deleteWindow_)
         {
-            closeBox(box);
+            CloseBox(box);
         }
         break;
     default:
@@ -426,7 +434,7 @@ void Floor::onBoxEvent(std::list<Box>::iterator box, const XEvent& event)
     }
 }
 
-void Floor::run()
+void Floor::Run()
 {
     while (running_)
     {
@@ -434,14 +442,14 @@ void Floor::run()
         XNextEvent(d_, &event);
         if (event.xany.window == main_)
         {
-            onMainEvent(event);
+            OnMainEvent(event);
             continue;
         }
         const auto box = std::find_if(boxes_.begin(), boxes_.end(),
                                       [&](const Box& b) { return b.window == event.xany.window; });
         if (box != boxes_.end())
         {
-            onBoxEvent(box, event);
+            OnBoxEvent(box, event);
         }
     }
 }
@@ -458,7 +466,7 @@ int main()
     }
     {
         Floor floor(display);
-        floor.run();
+        floor.Run();
     }
     XCloseDisplay(display);
     return 0;

@@ -46,6 +46,7 @@ public:
     ChildProcess& operator=(const ChildProcess&) = delete;
 
     // The exit status once the process has ended; never blocks.
+    pid_t Pid() const { return pid_; }
     std::optional<ExitStatus> Poll();
     bool Running() { return !Poll().has_value(); }
     std::optional<ExitStatus> WaitFor(milliseconds timeout);
