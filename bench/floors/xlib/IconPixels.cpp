@@ -8,7 +8,7 @@ namespace floors
 namespace
 {
 
-std::uint32_t little(const unsigned char* at, int bytes)
+std::uint32_t Little(const unsigned char* at, int bytes)
 {
     std::uint32_t value = 0;
     for (int i = bytes - 1; i >= 0; --i)
@@ -24,18 +24,18 @@ std::vector<unsigned long> IconPixels(const unsigned char* file, std::size_t siz
 {
     constexpr std::uint32_t side = 32;
     constexpr std::size_t headers = 6 + 16 + 40;
-    if (size < headers || little(file + 4, 2) < 1)
+    if (size < headers || Little(file + 4, 2) < 1)
     {
         return {};
     }
-    const std::size_t image = little(file + 6 + 12, 4);
+    const std::size_t image = Little(file + 6 + 12, 4);
     constexpr std::size_t colourRow = side / 2; // 4 bits a pixel
     constexpr std::size_t maskRow = 4;          // 1 bit a pixel, rows padded to 32 bits
     const std::size_t palette = image + 40;
     const std::size_t colours = palette + 16 * 4;
     const std::size_t mask = colours + side * colourRow;
-    if (image + 40 > size || mask + side * maskRow > size || little(file + image + 14, 2) != 4 ||
-        little(file + image + 4, 4) != side)
+    if (image + 40 > size || mask + side * maskRow > size || Little(file + image + 14, 2) != 4 ||
+        Little(file + image + 4, 4) != side)
     {
         return {};
     }
