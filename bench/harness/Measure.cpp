@@ -77,6 +77,29 @@ Started AwaitDrawnWindow(ScreenWatch& watch, Clock::time_point exec, const Setti
     return {&window, *drawn};
 }
 
+// A click on Button1, where the pointer already is, and its box: milliseconds from the click.
+struct Press
+{
+    const ShownWindow* box = nullptr;
+    double mapped = 0;
+    double drawn = 0;
+};
+
+Press ClickAndAwaitBox(ScreenWatch& watch, const Settings& settings)
+{
+    const auto pressed = Clock::now();
+    watch.ClickButton1();
+    const ShownWindow& box =
+        watch.WaitShown(expected::kButton1.boxTitle, pressed, settings.timeout);
+    const auto drawn =
+        watch.WaitQuiet(box.outerArea, box.mappedAt, settings.quiet, settings.timeout);
+    if (!drawn)
+    {
+        throw std::runtime_error("the box was shown but never drawn");
+    }
+    return {&box, MillisecondsBetween(pressed, box.mappedAt), MillisecondsBetween(pressed, *drawn)};
+}
+
 // A desktop of its own, the program just started on it, and the watch on its screen.
 struct Stage
 {
@@ -126,35 +149,16 @@ StartAndPress MeasureStartAndPress(const Subject& subject, const Settings& setti
         // timed alone, as a user's click follows the pointer's arrival.
         watch.MovePointer(CentreOnScreen(window, expected::kButton1));
         watch.Settle(settings.quiet, settings.timeout);
-        const auto pressed = Clock::now();
-        watch.ClickButton1();
-        const ShownWindow& box =
-            watch.WaitShown(expected::kButton1.boxTitle, pressed, settings.timeout);
-        const auto boxDrawn =
-            watch.WaitQuiet(box.outerArea, box.mappedAt, settings.quiet, settings.timeout);
-        if (!boxDrawn)
-        {
-            throw std::runtime_error("the box was shown but never drawn");
-        }
-        result.boxMapped = MillisecondsBetween(pressed, box.mappedAt);
-        result.boxDrawn = MillisecondsBetween(pressed, *boxDrawn);
+        const Press first = ClickAndAwaitBox(watch, settings);
+        result.boxMapped = first.mapped;
+        result.boxDrawn = first.drawn;
 
         // What a press costs once whatever the first box set up has been set up.
-        watch.WaitFocus(box.client, settings.timeout);
+        watch.WaitFocus(first.box->client, settings.timeout);
         watch.PressKey(ScreenWatch::Key::Return);
-        watch.WaitGone(box, settings.timeout);
+        watch.WaitGone(*first.box, settings.timeout);
         watch.Settle(settings.quiet, settings.timeout);
-        const auto pressedAgain = Clock::now();
-        watch.ClickButton1();
-        const ShownWindow& again =
-            watch.WaitShown(expected::kButton1.boxTitle, pressedAgain, settings.timeout);
-        const auto againDrawn =
-            watch.WaitQuiet(again.outerArea, again.mappedAt, settings.quiet, settings.timeout);
-        if (!againDrawn)
-        {
-            throw std::runtime_error("the second box was shown but never drawn");
-        }
-        result.againDrawn = MillisecondsBetween(pressedAgain, *againDrawn);
+        result.againDrawn = ClickAndAwaitBox(watch, settings).drawn;
         return result;
     }
     catch (const std::runtime_error& error)
