@@ -47,7 +47,8 @@ std::vector<unsigned long> IconPixels(const unsigned char* file, std::size_t siz
         {
             const unsigned byte = file[colours + row * colourRow + x / 2];
             const unsigned index = x % 2 == 0 ? byte >> 4U : byte & 0x0FU;
-            const bool clear = ((file[mask + row * maskRow + x / 8] >> (7U - x % 8)) & 1U) != 0;
+            const unsigned maskByte = file[mask + row * maskRow + x / 8];
+            const bool clear = ((maskByte >> (7U - x % 8)) & 1U) != 0;
             const unsigned char* bgr = file + palette + index * 4;
             const unsigned long argb = (clear ? 0UL : 0xFF000000UL) |
                                        (static_cast<unsigned long>(bgr[2]) << 16U) |

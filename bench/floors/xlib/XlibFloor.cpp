@@ -469,5 +469,6 @@ int main()
         floor.Run();
     }
     XCloseDisplay(display);
+    FcFini(); // fontconfig's own state, so that a leak check sees only the floor's
     return 0;
 }
