@@ -45,8 +45,8 @@ public:
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
 
-    // The exit status once the process has ended; never blocks.
     pid_t Pid() const { return pid_; }
+    // The exit status once the process has ended; never blocks.
     std::optional<ExitStatus> Poll();
     bool Running() { return !Poll().has_value(); }
     std::optional<ExitStatus> WaitFor(milliseconds timeout);
