@@ -12,6 +12,12 @@ packages=(
     # desktop tests and the tour: a virtual X server, a window manager, and what
     # drives the program through them
     xvfb openbox libx11-dev libxtst-dev
+    # the Linux desktop: validators for the installed files, dpkg-shlibdeps for the Debian
+    # package, a screen reader's view (AT-SPI on a private D-Bus session), keys, windows and
+    # the clipboard from outside, screenshots, languages, and a Wayland desktop
+    desktop-file-utils appstream dpkg-dev python3 python3-pyatspi at-spi2-core dbus-daemon
+    dbus-x11 xdotool xclip x11-utils imagemagick locales qt6-translations-l10n weston
+    qt6-wayland
 )
 
 missing=()

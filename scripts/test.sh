@@ -17,3 +17,4 @@ for preset in "${presets[@]}"; do
     cmake --build --preset "$preset"
     ctest --preset "$preset" -j "$(nproc)"
 done
+if [[ " ${presets[*]} " == *" default "* ]]; then scripts/test-desktop.sh; fi
