@@ -12,6 +12,8 @@ packages=(
     # desktop tests and the tour: a virtual X server, a window manager, and what
     # drives the program through them
     xvfb openbox libx11-dev libxtst-dev
+    # the check that our headers still compile after <windows.h>
+    g++-mingw-w64-x86-64
     # the Linux desktop: validators for the installed files, dpkg-shlibdeps for the Debian
     # package, a screen reader's view (AT-SPI on a private D-Bus session), keys, windows and
     # the clipboard from outside, screenshots, languages, and a Wayland desktop
