@@ -64,7 +64,8 @@ class Session(contextlib.ExitStack):
         self.env = {
             name: value
             for name, value in os.environ.items()
-            if not name.startswith(("XDG_", "QT_", "WAYLAND_", "LC_")) and name != "DISPLAY"
+            if not name.startswith(("XDG_", "QT_", "WAYLAND_", "LC_"))
+            and name not in ("DISPLAY", "LANG", "LANGUAGE")
         }
         # A home of its own: no settings of the person running the tests reach the program.
         self.env.update(HOME=self.home, XDG_RUNTIME_DIR=self.runtime,
@@ -85,11 +86,11 @@ class Session(contextlib.ExitStack):
         process.name = name
         self._children.append(process)
         # Ended in reverse order of starting: the program before the server it draws on.
-        self.callback(self._end, process)
+        self.callback(self.end, process)
         return process
 
     @staticmethod
-    def _end(process):
+    def end(process):
         if process.poll() is None:
             process.terminate()
             try:
@@ -106,9 +107,10 @@ class Session(contextlib.ExitStack):
 
     # -- X11 -------------------------------------------------------------------------------
 
-    def start_x(self, width=1280, height=800, window_manager=True, xft_dpi=None):
+    def start_x(self, width=1280, height=800, window_manager=True, resources=None):
         """Xvfb on a display it picks itself (other servers may run on this machine), then
-        openbox with its stock key bindings (Alt+F4 closes a window)."""
+        openbox with its stock key bindings (Alt+F4 closes a window). The resources are the X
+        resources a desktop's settings would publish, such as {"Xft.dpi": 192}."""
         read_end, write_end = os.pipe()
         server = self.spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
                              f"{width}x{height}x24", "-nolisten", "tcp", "-noreset"],
@@ -119,10 +121,11 @@ class Session(contextlib.ExitStack):
         if not number:
             raise Failure("Xvfb did not start:\n" + self.output(server))
         self.env["DISPLAY"] = f":{number}"
-        if xft_dpi is not None:
-            # What a desktop's settings daemon publishes; Qt reads it for its logical density.
+        if resources:
+            # Where xrdb would put them; Qt reads its font density and rendering from there.
             self.run(["xprop", "-root", "-f", "RESOURCE_MANAGER", "8s", "-set",
-                      "RESOURCE_MANAGER", f"Xft.dpi:\t{xft_dpi}\n"])
+                      "RESOURCE_MANAGER",
+                      "".join(f"{name}:\t{value}\n" for name, value in resources.items())])
         if window_manager:
             self.window_manager = self.spawn(["openbox"])
             if not poll_until(10, self._window_manager_ready):
@@ -132,6 +135,19 @@ class Session(contextlib.ExitStack):
         result = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
                                 capture_output=True, text=True)
         return "window id" in result.stdout
+
+    # -- Wayland ---------------------------------------------------------------------------
+
+    def start_wayland(self, width=1280, height=800):
+        """Weston with its headless backend: a Wayland desktop with no screen, on a socket of
+        its own in the session's runtime directory."""
+        socket = "wayland-classdemo"
+        self.compositor = self.spawn(["weston", "--backend=headless-backend.so",
+                                      f"--socket={socket}", f"--width={width}",
+                                      f"--height={height}", "--idle-time=0", "--no-config"])
+        if not poll_until(10, lambda: os.path.exists(os.path.join(self.runtime, socket))):
+            raise Failure("weston did not start:\n" + self.output(self.compositor))
+        self.env.update(WAYLAND_DISPLAY=socket, QT_QPA_PLATFORM="wayland")
 
     def run(self, argv, check=True, **kwargs):
         result = subprocess.run(argv, env=self.env, capture_output=True, text=True, timeout=20,
@@ -190,6 +206,14 @@ class Session(contextlib.ExitStack):
         return (field("Absolute upper-left X"), field("Absolute upper-left Y"),
                 field("Width"), field("Height"))
 
+    def outer_frame(self, window):
+        """The client area with the window manager's frame around it: x, y, width, height."""
+        x, y, width, height = self.geometry(window)
+        out = self.run(["xprop", "-id", str(window), "_NET_FRAME_EXTENTS"]).stdout
+        found = re.search(r"=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)", out)
+        left, right, top, bottom = map(int, found.groups()) if found else (0, 0, 0, 0)
+        return (x - left, y - top, width + left + right, height + top + bottom)
+
     def screenshot(self, area=None):
         """The screen, or an area of it, as an Image."""
         result = subprocess.run(["import", "-silent", "-window", "root", "-depth", "8", "ppm:-"],
@@ -242,6 +266,19 @@ class Image:
     def save_ppm(self, path):
         with open(path, "wb") as out:
             out.write(b"P6 %d %d 255\n" % (self.width, self.height) + self.pixels)
+
+
+def compile_locales(directory, names):
+    """Makes glibc locales such as ko_KR.UTF-8 in a directory of their own, to be named in
+    LOCPATH: a desktop in that language has its locale, and the machine's stays untouched."""
+    for name in names:
+        language, charset = name.split(".")
+        result = subprocess.run(["localedef", "--no-archive", "-i", language, "-f", charset,
+                                 os.path.join(directory, name)], capture_output=True, text=True,
+                                timeout=60)
+        # localedef warns, and exits with 1, over details of the source that do not matter.
+        if not os.path.isdir(os.path.join(directory, name)):
+            raise Failure(f"localedef could not make {name}: {result.stderr}")
 
 
 def program_path():

@@ -1,0 +1,56 @@
+"""A screen reader's view of the program on X11: the main window, its buttons, each box with
+its caption, text and OK button, and pressing buttons through AT-SPI's Action interface.
+Run it under dbus-run-session, which gives it a D-Bus session with the accessibility bus."""
+
+import unittest
+
+import pyatspi
+
+import atspi_client as atspi
+from desktop_session import Session, program_path, watchdog
+from program_facts import BUTTONS, MAIN_TITLE
+
+
+class AccessibilityTest(unittest.TestCase):
+    def setUp(self):
+        self.session = Session()
+        self.addCleanup(self.session.close)
+        self.session.start_x()
+        self.program = self.session.start_program(program_path(), atspi.ACCESSIBILITY_ON)
+        self.session.wait_for_window(MAIN_TITLE, self.program)
+        self.app = atspi.application(self.program.pid)
+
+    def test_main_window_is_a_frame_named_with_its_title_holding_both_buttons(self):
+        frame = atspi.window(self.app, pyatspi.ROLE_FRAME, MAIN_TITLE)
+        buttons = atspi.push_buttons(frame)
+        self.assertEqual([b.name for b in buttons], [b.caption for b in BUTTONS],
+                         atspi.describe(frame))
+        for button in buttons:
+            self.assertTrue(button.getState().contains(pyatspi.STATE_FOCUSABLE), button.name)
+
+    def test_pressing_each_button_shows_an_alert_that_its_ok_button_closes(self):
+        main = atspi.window(self.app, None, MAIN_TITLE)
+        for button, accessible in zip(BUTTONS, atspi.push_buttons(main)):
+            with self.subTest(button=button.name):
+                atspi.press(accessible)
+                box = atspi.window(self.app, pyatspi.ROLE_ALERT, button.box_title)
+
+                texts = [a for a in pyatspi.findAllDescendants(box, lambda a: a is not None)
+                         if "Text" in pyatspi.listInterfaces(a)]
+                self.assertEqual([atspi.text_of(t) for t in texts], [button.box_text],
+                                 "the box's text should be readable, once, through the Text "
+                                 "interface:\n" + atspi.describe(box))
+
+                ok = atspi.push_buttons(box)
+                self.assertEqual(len(ok), 1, atspi.describe(box))
+                self.assertEqual(ok[0].name, "OK")
+                atspi.press(ok[0])
+                atspi.wait_until_gone(self.app, pyatspi.ROLE_ALERT, button.box_title)
+
+        self.assertIsNone(self.program.poll(), "the program ended: " +
+                          self.session.output(self.program))
+
+
+if __name__ == "__main__":
+    watchdog(90)
+    unittest.main(argv=[__file__], verbosity=2)

@@ -1,0 +1,39 @@
+"""The program on a Wayland desktop: weston's headless backend, with Qt's Wayland plug-in. It
+starts, both buttons work and the boxes show, as a screen reader sees them through AT-SPI
+(run under dbus-run-session). There is no X server here at all."""
+
+import unittest
+
+import pyatspi
+
+import atspi_client as atspi
+from desktop_session import Session, program_path, watchdog
+from program_facts import BUTTONS, MAIN_TITLE
+
+
+class WaylandTest(unittest.TestCase):
+    def test_both_buttons_open_their_boxes(self):
+        with Session() as session:
+            session.start_wayland()
+            program = session.start_program(program_path(), atspi.ACCESSIBILITY_ON)
+            app = atspi.application(program.pid)
+            main = atspi.window(app, pyatspi.ROLE_FRAME, MAIN_TITLE)
+            for button, accessible in zip(BUTTONS, atspi.push_buttons(main)):
+                with self.subTest(button.name):
+                    self.assertEqual(accessible.name, button.caption)
+                    atspi.press(accessible)
+                    box = atspi.window(app, pyatspi.ROLE_ALERT, button.box_title)
+                    self.assertIn(button.box_text, [atspi.text_of(a) for a in
+                                                    pyatspi.findAllDescendants(box, lambda a: a
+                                                    is not None and "Text" in
+                                                    pyatspi.listInterfaces(a))])
+                    atspi.press(atspi.push_buttons(box)[0])
+                    atspi.wait_until_gone(app, pyatspi.ROLE_ALERT, button.box_title)
+            self.assertIsNone(program.poll(), session.output(program))
+            self.assertNotIn("xcb", session.output(program),
+                             "the program reached for X11 on a Wayland desktop")
+
+
+if __name__ == "__main__":
+    watchdog(60)
+    unittest.main(argv=[__file__], verbosity=2)
