@@ -1,6 +1,5 @@
 """A screen reader's view of the program on X11: the main window, its buttons, each box with
-its caption, text and OK button, and pressing buttons through AT-SPI's Action interface.
-Run it under dbus-run-session, which gives it a D-Bus session with the accessibility bus."""
+its caption, text and OK button, and pressing buttons through AT-SPI's Action interface."""
 
 import unittest
 
@@ -18,7 +17,7 @@ class AccessibilityTest(unittest.TestCase):
         self.session.start_x()
         self.program = self.session.start_program(program_path(), atspi.ACCESSIBILITY_ON)
         self.session.wait_for_window(MAIN_TITLE, self.program)
-        self.app = atspi.application(self.program.pid)
+        self.app = atspi.application(self.session, self.program)
 
     def test_main_window_is_a_frame_named_with_its_title_holding_both_buttons(self):
         frame = atspi.window(self.app, pyatspi.ROLE_FRAME, MAIN_TITLE)
@@ -52,5 +51,6 @@ class AccessibilityTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
+    atspi.run_on_private_bus()
     watchdog(90)
     unittest.main(argv=[__file__], verbosity=2)

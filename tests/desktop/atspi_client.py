@@ -1,11 +1,17 @@
 """The program as a screen reader sees it: through AT-SPI, on the accessibility bus of the
-test's own D-Bus session (run the test under dbus-run-session)."""
+test's own D-Bus session."""
 
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
 import warnings
 
 import pyatspi
+from gi.repository import GLib
 
-from desktop_session import Failure, poll_until
+from desktop_session import Failure, die_with_parent, poll_until
 
 # pyatspi calls libatspi through names it has deprecated; that is for pyatspi to change.
 warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
@@ -14,10 +20,38 @@ warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
 ACCESSIBILITY_ON = {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}
 
 
-def application(pid, timeout=15):
+def run_on_private_bus():
+    """Runs this test again under dbus-run-session, unless it already runs so, and exits with
+    its status. The session bus starts the accessibility bus when first asked, in its own
+    runtime directory: tests that run side by side must not share its socket."""
+    if os.environ.get("CLASSDEMO_PRIVATE_BUS") == "1":
+        return
+    runtime = tempfile.mkdtemp(prefix="classdemo-bus-")
+    env = dict(os.environ, XDG_RUNTIME_DIR=runtime, CLASSDEMO_PRIVATE_BUS="1")
+    try:
+        status = subprocess.Popen(["dbus-run-session", "--", sys.executable, *sys.argv],
+                                  env=env, preexec_fn=die_with_parent).wait()
+    finally:
+        shutil.rmtree(runtime, ignore_errors=True)
+    sys.exit(status)
+
+
+def refresh():
+    """libatspi keeps what it has seen and learns of changes from D-Bus signals, which only a
+    main loop delivers: deliver those waiting, and forget the desktop's list of programs, so
+    that a program started since is seen."""
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+    pyatspi.Registry.getDesktop(0).clear_cache()
+
+
+def application(session, program, timeout=15):
     """The program's application object, once it shows at least one window."""
+    pid = program.pid
 
     def found():
+        refresh()
         for app in pyatspi.Registry.getDesktop(0):
             if app is not None and app.get_process_id() == pid and app.childCount > 0:
                 return app
@@ -25,7 +59,11 @@ def application(pid, timeout=15):
 
     app = poll_until(timeout, found, interval=0.1)
     if app is None:
-        raise Failure(f"process {pid} never showed a window on the accessibility bus")
+        seen = [(a.name, a.get_process_id(), a.childCount) for a in pyatspi.Registry.getDesktop(0)
+                if a is not None]
+        raise Failure(f"process {pid} never showed a window on the accessibility bus; it has "
+                      f"(name, process, windows) {seen}; the program said:\n" +
+                      session.output(program))
     return app
 
 
@@ -50,6 +88,7 @@ def window(app, role, name, timeout=10):
     """The top-level window of the program with this name, and this role unless it is None."""
 
     def found():
+        refresh()
         for child in app:
             if child is not None and child.name == name and role in (None, child.getRole()):
                 return child
@@ -64,6 +103,7 @@ def window(app, role, name, timeout=10):
 
 def wait_until_gone(app, role, name, timeout=10):
     def gone():
+        refresh()
         return not any(c is not None and c.getRole() == role and c.name == name for c in app)
 
     if not poll_until(timeout, gone, interval=0.1):

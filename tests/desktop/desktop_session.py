@@ -20,7 +20,7 @@ _libc = ctypes.CDLL(None, use_errno=True)
 _PR_SET_PDEATHSIG = 1
 
 
-def _die_with_parent():
+def die_with_parent():
     _libc.prctl(_PR_SET_PDEATHSIG, signal.SIGKILL)
 
 
@@ -81,7 +81,7 @@ class Session(contextlib.ExitStack):
         self.callback(log.close)
         process = subprocess.Popen(argv, env=env or self.env, stdin=subprocess.DEVNULL,
                                    stdout=log, stderr=subprocess.STDOUT, pass_fds=pass_fds,
-                                   preexec_fn=_die_with_parent)
+                                   preexec_fn=die_with_parent)
         process.log = log
         process.name = name
         self._children.append(process)
@@ -214,8 +214,21 @@ class Session(contextlib.ExitStack):
         left, right, top, bottom = map(int, found.groups()) if found else (0, 0, 0, 0)
         return (x - left, y - top, width + left + right, height + top + bottom)
 
-    def screenshot(self, area=None):
-        """The screen, or an area of it, as an Image."""
+    def screenshot(self, area=None, settle=5):
+        """The screen, or an area of it, as an Image. A window just shown may not have been
+        painted yet: it waits until two grabs a moment apart agree and show more than one
+        colour, and takes what it has after `settle` seconds."""
+        last = self.grab(area)
+        deadline = time.monotonic() + settle
+        while time.monotonic() < deadline:
+            time.sleep(0.1)
+            current = self.grab(area)
+            if current.pixels == last.pixels and len(set(current.pixels[:: 3 * 97])) > 1:
+                return current
+            last = current
+        return last
+
+    def grab(self, area=None):
         result = subprocess.run(["import", "-silent", "-window", "root", "-depth", "8", "ppm:-"],
                                 env=self.env, capture_output=True, timeout=20)
         if result.returncode != 0:

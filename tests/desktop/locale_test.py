@@ -1,6 +1,5 @@
 """The box's one button speaks the desktop's language, as a Windows message box's does, and
-shows its word alone, with no stock icon beside it. Read through AT-SPI (run under
-dbus-run-session) and seen on the screen."""
+shows its word alone, with no stock icon beside it. Read through AT-SPI and seen on the screen."""
 
 import tempfile
 import unittest
@@ -55,7 +54,7 @@ class LocaleTest(unittest.TestCase):
                 program = session.start_program(program_path(), {
                     **atspi.ACCESSIBILITY_ON, "LOCPATH": self.locales.name, **env})
                 session.wait_for_window(MAIN_TITLE, program)
-                app = atspi.application(program.pid)
+                app = atspi.application(session, program)
                 atspi.press(atspi.push_buttons(atspi.window(app, None, MAIN_TITLE))[0])
                 box = atspi.window(app, pyatspi.ROLE_ALERT, BUTTON1.box_title)
                 buttons = atspi.push_buttons(box)
@@ -69,5 +68,6 @@ class LocaleTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
+    atspi.run_on_private_bus()
     watchdog(120)
     unittest.main(argv=[__file__], verbosity=2)

@@ -1,6 +1,6 @@
 """The program on a Wayland desktop: weston's headless backend, with Qt's Wayland plug-in. It
-starts, both buttons work and the boxes show, as a screen reader sees them through AT-SPI
-(run under dbus-run-session). There is no X server here at all."""
+starts, both buttons work and the boxes show, as a screen reader sees them through AT-SPI.
+There is no X server here at all."""
 
 import unittest
 
@@ -16,7 +16,7 @@ class WaylandTest(unittest.TestCase):
         with Session() as session:
             session.start_wayland()
             program = session.start_program(program_path(), atspi.ACCESSIBILITY_ON)
-            app = atspi.application(program.pid)
+            app = atspi.application(session, program)
             main = atspi.window(app, pyatspi.ROLE_FRAME, MAIN_TITLE)
             for button, accessible in zip(BUTTONS, atspi.push_buttons(main)):
                 with self.subTest(button.name):
@@ -35,5 +35,6 @@ class WaylandTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
+    atspi.run_on_private_bus()
     watchdog(60)
     unittest.main(argv=[__file__], verbosity=2)
