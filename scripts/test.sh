@@ -17,4 +17,5 @@ for preset in "${presets[@]}"; do
     cmake --build --preset "$preset"
     ctest --preset "$preset" -j "$(nproc)"
 done
+scripts/lint.sh "build/${presets[0]}"
 if [[ " ${presets[*]} " == *" default "* ]]; then scripts/test-desktop.sh; fi
