@@ -8,7 +8,7 @@ import pyatspi
 
 import atspi_client as atspi
 from desktop_session import Session, program_path, watchdog
-from program_facts import BUTTONS, MAIN_TITLE
+from program_facts import BUTTONS, MAIN_TITLE, MAIN_WINDOW_AREA
 
 
 class WaylandTest(unittest.TestCase):
@@ -18,6 +18,15 @@ class WaylandTest(unittest.TestCase):
             program = session.start_program(program_path(), atspi.ACCESSIBILITY_ON)
             app = atspi.application(session, program)
             main = atspi.window(app, pyatspi.ROLE_FRAME, MAIN_TITLE)
+
+            # Qt draws the frame here itself: the stored outer size holds the frame, and what
+            # lies inside is smaller by its borders and its title bar.
+            extents = main.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+            _, _, outer_width, outer_height = MAIN_WINDOW_AREA
+            self.assertTrue(outer_width - 20 <= extents.width < outer_width and
+                            outer_height - 60 <= extents.height < outer_height,
+                            f"inside the frame: {extents.width}x{extents.height}; the frame "
+                            f"with it should be {outer_width}x{outer_height}")
             for button, accessible in zip(BUTTONS, atspi.push_buttons(main)):
                 with self.subTest(button.name):
                     self.assertEqual(accessible.name, button.caption)

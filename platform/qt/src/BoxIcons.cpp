@@ -13,8 +13,8 @@ namespace qtbackend
 namespace
 {
 
-// Each icon is drawn on a 32 by 32 grid, scaled to the pixels it fills.
-constexpr qreal grid = 32.0;
+// Each icon is drawn on a grid of 32 by 32, scaled to the pixels it fills.
+constexpr qreal kGrid = 32.0;
 
 void DrawWarning(QPainter& painter)
 {
@@ -65,7 +65,7 @@ void DrawQuestion(QPainter& painter)
     font.setBold(true);
     painter.setFont(font);
     painter.setPen(Qt::white);
-    painter.drawText(QRectF(0.0, 0.0, grid, grid), Qt::AlignCenter, QStringLiteral("?"));
+    painter.drawText(QRectF(0.0, 0.0, kGrid, kGrid), Qt::AlignCenter, QStringLiteral("?"));
 }
 
 void Draw(QPainter& painter, QMessageBox::Icon icon, const QRectF& area)
@@ -73,7 +73,7 @@ void Draw(QPainter& painter, QMessageBox::Icon icon, const QRectF& area)
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(area.topLeft());
-    painter.scale(area.width() / grid, area.height() / grid);
+    painter.scale(area.width() / kGrid, area.height() / kGrid);
     switch (icon)
     {
     case QMessageBox::Warning:
