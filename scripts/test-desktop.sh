@@ -69,13 +69,30 @@ display=$(cat "$work/display")
 export DISPLAY=:$display HOME=$work XDG_RUNTIME_DIR=$work
 openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
+# Polled rather than waited for with --sync: xdotool gives up on the first window that goes
+# away while it looks, as windows do while a desktop starts.
+poll() { # seconds command...
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@" 2>/dev/null; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+}
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+poll 15 wm_ready ||
+    fail "openbox did not start: $(cat "$work/openbox.log")"
 
 (cd "$work" && PATH=/usr/bin:/bin exec "${command[@]}") >"$work/program.log" 2>&1 &
 program=$!
+pids+=("$program")
 pattern="^$(printf '%s' "$title" | sed 's/[][\.*^$+?(){}|]/\\&/g')\$"
-window=$(timeout 15 xdotool search --sync --onlyvisible --name "$pattern" | head -n 1) ||
+find_window() { window=$(xdotool search --onlyvisible --name "$pattern" | head -n 1) && [[ -n $window ]]; }
+poll 15 find_window ||
     fail "the installed program showed no window: $(cat "$work/program.log")"
-xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
+# Closed from the keyboard, with openbox's own key for it.
+poll 10 xdotool windowactivate --sync "$window" || fail "the window could not be activated"
+xdotool key --clearmodifiers alt+F4
 status=0
 timeout 10 tail --pid="$program" -f /dev/null || fail "the program did not end when closed"
 wait "$program" || status=$?

@@ -6,7 +6,6 @@
 #include <QPainterPath>
 
 #include <algorithm>
-#include <cmath>
 
 namespace qtbackend
 {
@@ -94,6 +93,18 @@ void Draw(QPainter& painter, QMessageBox::Icon icon, const QRectF& area)
     painter.restore();
 }
 
+// A picture `size` device pixels square.
+QPixmap DrawPicture(QMessageBox::Icon icon, int size)
+{
+    QPixmap picture(size, size);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        Draw(painter, icon, QRectF(0.0, 0.0, size, size));
+    }
+    return picture;
+}
+
 class BoxIconEngine final : public QIconEngine
 {
 public:
@@ -107,7 +118,7 @@ public:
     // Asked in device pixels: QIcon marks the picture with the screen's ratio itself.
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
     {
-        return DrawBoxIcon(icon_, std::min(size.width(), size.height()), 1.0);
+        return DrawPicture(icon_, std::min(size.width(), size.height()));
     }
 
     QIconEngine* clone() const override { return new BoxIconEngine(icon_); }
@@ -121,19 +132,6 @@ private:
 QIcon BoxIcon(QMessageBox::Icon icon)
 {
     return QIcon(new BoxIconEngine(icon));
-}
-
-QPixmap DrawBoxIcon(QMessageBox::Icon icon, int size, qreal ratio)
-{
-    const auto pixels = static_cast<int>(std::lround(size * ratio));
-    QPixmap picture(pixels, pixels);
-    picture.fill(Qt::transparent);
-    {
-        QPainter painter(&picture);
-        Draw(painter, icon, QRectF(0.0, 0.0, pixels, pixels));
-    }
-    picture.setDevicePixelRatio(ratio);
-    return picture;
 }
 
 } // namespace qtbackend
