@@ -107,7 +107,7 @@ class Session(contextlib.ExitStack):
 
     # -- X11 -------------------------------------------------------------------------------
 
-    def start_x(self, width=1280, height=800, window_manager=True, resources=None):
+    def start_x(self, width=1280, height=800, resources=None):
         """Xvfb on a display it picks itself (other servers may run on this machine), then
         openbox with its stock key bindings (Alt+F4 closes a window). The resources are the X
         resources a desktop's settings would publish, such as {"Xft.dpi": 192}."""
@@ -126,10 +126,9 @@ class Session(contextlib.ExitStack):
             self.run(["xprop", "-root", "-f", "RESOURCE_MANAGER", "8s", "-set",
                       "RESOURCE_MANAGER",
                       "".join(f"{name}:\t{value}\n" for name, value in resources.items())])
-        if window_manager:
-            self.window_manager = self.spawn(["openbox"])
-            if not poll_until(10, self._window_manager_ready):
-                raise Failure("openbox did not start:\n" + self.output(self.window_manager))
+        window_manager = self.spawn(["openbox"])
+        if not poll_until(10, self._window_manager_ready):
+            raise Failure("openbox did not start:\n" + self.output(window_manager))
 
     def _window_manager_ready(self):
         result = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
@@ -260,11 +259,15 @@ class Image:
 
     @classmethod
     def from_ppm(cls, data):
-        fields = data.split(maxsplit=4)
-        if fields[0] != b"P6" or fields[3] != b"255":
+        # One white space character ends the header: the first pixel may be white space too.
+        header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", data)
+        if header is None:
             raise Failure("not an 8-bit PPM picture")
-        width, height = int(fields[1]), int(fields[2])
-        return cls(width, height, fields[4][: width * height * 3])
+        width, height = int(header.group(1)), int(header.group(2))
+        pixels = data[header.end():header.end() + width * height * 3]
+        if len(pixels) != width * height * 3:
+            raise Failure("the PPM picture is cut short")
+        return cls(width, height, pixels)
 
     def pixel(self, x, y):
         i = (y * self.width + x) * 3
@@ -275,10 +278,6 @@ class Image:
                                                                 width) * 3]
                 for row in range(height)]
         return Image(width, height, b"".join(rows))
-
-    def save_ppm(self, path):
-        with open(path, "wb") as out:
-            out.write(b"P6 %d %d 255\n" % (self.width, self.height) + self.pixels)
 
 
 def compile_locales(directory, names):
