@@ -34,9 +34,7 @@ class AccessibilityTest(unittest.TestCase):
                 atspi.press(accessible)
                 box = atspi.window(self.app, pyatspi.ROLE_ALERT, button.box_title)
 
-                texts = [a for a in pyatspi.findAllDescendants(box, lambda a: a is not None)
-                         if "Text" in pyatspi.listInterfaces(a)]
-                self.assertEqual([atspi.text_of(t) for t in texts], [button.box_text],
+                self.assertEqual(atspi.texts(box), [button.box_text],
                                  "the box's text should be readable, once, through the Text "
                                  "interface:\n" + atspi.describe(box))
 

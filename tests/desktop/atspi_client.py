@@ -114,6 +114,12 @@ def push_buttons(root):
     return descendants(root, pyatspi.ROLE_PUSH_BUTTON)
 
 
+def texts(root):
+    """What every part of the window under root that has the Text interface reads."""
+    return [text_of(a) for a in pyatspi.findAllDescendants(
+        root, lambda a: a is not None and "Text" in pyatspi.listInterfaces(a))]
+
+
 def text_of(accessible):
     """What the Text interface gives, as a screen reader reads and reviews it."""
     text = accessible.queryText()

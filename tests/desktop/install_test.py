@@ -11,7 +11,8 @@ import sys
 import tempfile
 import unittest
 
-APP_ID = "net.classdemo.classdemo"
+from program_facts import APP_ID
+
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 
 

@@ -2,20 +2,23 @@
 starts, both buttons work and the boxes show, as a screen reader sees them through AT-SPI.
 There is no X server here at all."""
 
+import re
 import unittest
 
 import pyatspi
 
 import atspi_client as atspi
 from desktop_session import Session, program_path, watchdog
-from program_facts import BUTTONS, MAIN_TITLE, MAIN_WINDOW_AREA
+from program_facts import APP_ID, BUTTONS, MAIN_TITLE, MAIN_WINDOW_AREA
 
 
 class WaylandTest(unittest.TestCase):
     def test_both_buttons_open_their_boxes(self):
         with Session() as session:
             session.start_wayland()
-            program = session.start_program(program_path(), atspi.ACCESSIBILITY_ON)
+            # libwayland logs every request the program makes on stderr.
+            program = session.start_program(program_path(), {**atspi.ACCESSIBILITY_ON,
+                                                              "WAYLAND_DEBUG": "1"})
             app = atspi.application(session, program)
             main = atspi.window(app, pyatspi.ROLE_FRAME, MAIN_TITLE)
 
@@ -32,13 +35,14 @@ class WaylandTest(unittest.TestCase):
                     self.assertEqual(accessible.name, button.caption)
                     atspi.press(accessible)
                     box = atspi.window(app, pyatspi.ROLE_ALERT, button.box_title)
-                    self.assertIn(button.box_text, [atspi.text_of(a) for a in
-                                                    pyatspi.findAllDescendants(box, lambda a: a
-                                                    is not None and "Text" in
-                                                    pyatspi.listInterfaces(a))])
+                    self.assertEqual(atspi.texts(box), [button.box_text])
                     atspi.press(atspi.push_buttons(box)[0])
                     atspi.wait_until_gone(app, pyatspi.ROLE_ALERT, button.box_title)
             self.assertIsNone(program.poll(), session.output(program))
+            # The compositor knows each window, the boxes' too, for the program's by the
+            # desktop entry it names.
+            self.assertEqual(set(re.findall(r'set_app_id\("([^"]*)"\)', session.output(program))),
+                             {APP_ID})
             self.assertNotIn("xcb", session.output(program),
                              "the program reached for X11 on a Wayland desktop")
 

@@ -39,6 +39,8 @@ public:
         // Qt sees the program's name and nothing of its command line.
         application_ = std::make_unique<QApplication>(argumentCount_, arguments_.data());
         log_.Started();
+        // Wayland names the program's windows with it; the desktop finds the entry by it.
+        QGuiApplication::setDesktopFileName(QStringLiteral(CLASSDEMO_APP_ID));
         InstallAccessibleRoles();
         translations_ = LoadQtTranslations();
         // The layer ends the program when the main window closes, not when the
