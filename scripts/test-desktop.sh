@@ -20,6 +20,14 @@ if ((EUID != 0)); then
     exit 0
 fi
 
+# One run at a time on a machine: another checkout's run would install and remove the same
+# package under this one's feet.
+exec 9>/tmp/classdemo-package-test.lock
+flock -w 100 9 || {
+    echo "test-desktop: another run kept the package to itself for 100 s" >&2
+    exit 1
+}
+
 work=$(mktemp -d /tmp/classdemo-package-XXXXXX)
 pids=()
 installed=no
