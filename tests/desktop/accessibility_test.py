@@ -1,13 +1,16 @@
 """A screen reader's view of the program on X11: the main window, its buttons, each box with
 its caption, text and OK button, and pressing buttons through AT-SPI's Action interface."""
 
+import collections
 import unittest
 
 import pyatspi
 
 import atspi_client as atspi
 from desktop_session import Session, program_path, watchdog
-from program_facts import BUTTONS, MAIN_TITLE
+from program_facts import BUTTON1, BUTTONS, MAIN_TITLE
+
+Extents = collections.namedtuple("Extents", "x y width height")
 
 
 class AccessibilityTest(unittest.TestCase):
@@ -47,8 +50,28 @@ class AccessibilityTest(unittest.TestCase):
         self.assertIsNone(self.program.poll(), "the program ended: " +
                           self.session.output(self.program))
 
+    def test_a_screen_reader_finds_each_line_of_a_box_where_it_is_drawn(self):
+        main = atspi.window(self.app, None, MAIN_TITLE)
+        atspi.press(atspi.push_buttons(main)[0])
+        box = atspi.window(self.app, pyatspi.ROLE_ALERT, BUTTON1.box_title)
+        label = atspi.text_parts(box)[0]
+        area = label.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        text = label.queryText()
+        # A review cursor shows where it is by these: the first letter of each line.
+        starts = [0] + [i + 1 for i, c in enumerate(BUTTON1.box_text) if c == "\n"]
+        letters = [Extents(*text.getCharacterExtents(i, pyatspi.DESKTOP_COORDS)) for i in starts]
+        for offset, letter in zip(starts, letters):
+            self.assertTrue(area.x <= letter.x < area.x + area.width and
+                            area.y <= letter.y < area.y + area.height,
+                            f"the letter at {offset} lies outside the text, at "
+                            f"{letter.x},{letter.y}")
+        self.assertEqual(len({letter.x for letter in letters}), 1, "the lines do not line up")
+        ys = [letter.y for letter in letters]
+        self.assertEqual(ys, sorted(set(ys)), "each line should lie below the one before")
+
 
 if __name__ == "__main__":
     atspi.run_on_private_bus()
     watchdog(90)
-    unittest.main(argv=[__file__], verbosity=2)
+    # Our own warning filters stand: pyatspi's deprecations are for pyatspi to mend.
+    unittest.main(argv=[__file__], verbosity=2, warnings=False)

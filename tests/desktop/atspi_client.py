@@ -80,6 +80,19 @@ def describe(root, depth=0):
     return "\n".join(lines)
 
 
+def top_windows(app):
+    """The program's windows as (role, name, accessible). A window that closes while it is
+    being asked about is gone, not a failure."""
+    windows = []
+    for child in app:
+        try:
+            if child is not None:
+                windows.append((child.getRole(), child.name, child))
+        except GLib.GError:
+            continue
+    return windows
+
+
 def role_name(role):
     return pyatspi.Atspi.role_get_name(role) if role is not None else "window"
 
@@ -89,8 +102,8 @@ def window(app, role, name, timeout=10):
 
     def found():
         refresh()
-        for child in app:
-            if child is not None and child.name == name and role in (None, child.getRole()):
+        for child_role, child_name, child in top_windows(app):
+            if child_name == name and role in (None, child_role):
                 return child
         return None
 
@@ -104,7 +117,7 @@ def window(app, role, name, timeout=10):
 def wait_until_gone(app, role, name, timeout=10):
     def gone():
         refresh()
-        return not any(c is not None and c.getRole() == role and c.name == name for c in app)
+        return (role, name) not in [(r, n) for r, n, _ in top_windows(app)]
 
     if not poll_until(timeout, gone, interval=0.1):
         raise Failure(f"{name!r} is still shown:\n" + describe(app))
@@ -114,10 +127,15 @@ def push_buttons(root):
     return descendants(root, pyatspi.ROLE_PUSH_BUTTON)
 
 
+def text_parts(root):
+    """Every part of the window under root that has the Text interface."""
+    return pyatspi.findAllDescendants(
+        root, lambda a: a is not None and "Text" in pyatspi.listInterfaces(a))
+
+
 def texts(root):
-    """What every part of the window under root that has the Text interface reads."""
-    return [text_of(a) for a in pyatspi.findAllDescendants(
-        root, lambda a: a is not None and "Text" in pyatspi.listInterfaces(a))]
+    """What each part of the window under root that has the Text interface reads."""
+    return [text_of(a) for a in text_parts(root)]
 
 
 def text_of(accessible):

@@ -50,4 +50,5 @@ class WaylandTest(unittest.TestCase):
 if __name__ == "__main__":
     atspi.run_on_private_bus()
     watchdog(60)
-    unittest.main(argv=[__file__], verbosity=2)
+    # Our own warning filters stand: pyatspi's deprecations are for pyatspi to mend.
+    unittest.main(argv=[__file__], verbosity=2, warnings=False)

@@ -77,7 +77,9 @@ public:
             return {};
         }
         const QFontMetrics metrics(Label().font());
-        const qsizetype lineStart = all.lastIndexOf(QLatin1Char('\n'), offset - 1) + 1;
+        // Searching back from -1 would start at the end of the text instead.
+        const qsizetype lineStart =
+            offset == 0 ? 0 : all.lastIndexOf(QLatin1Char('\n'), offset - 1) + 1;
         const auto line = static_cast<int>(all.left(lineStart).count(QLatin1Char('\n')));
         const QRect contents = Label().contentsRect();
         const int x =
