@@ -7,31 +7,12 @@
 #include "winapi/MessageBox.h"
 
 #include <QEventLoop>
-#include <QPixmapCache>
 
 namespace qtbackend
 {
-namespace
-{
-
-// Qt caches the pictures a box draws (its icons, scaled for it) under keys
-// that are new for every box, so a closed box's pictures are never used
-// again, yet the cache keeps them until it is full (10 MB): the program grew
-// by about 2 KB with every box. Emptied once a box is gone, the cache holds
-// only what is still on screen, which is drawn again from it when needed.
-struct ForgetDrawingsOfClosedBox
-{
-    ForgetDrawingsOfClosedBox() = default;
-    ForgetDrawingsOfClosedBox(const ForgetDrawingsOfClosedBox&) = delete;
-    ForgetDrawingsOfClosedBox& operator=(const ForgetDrawingsOfClosedBox&) = delete;
-    ~ForgetDrawingsOfClosedBox() { QPixmapCache::clear(); }
-};
-
-} // namespace
 
 void ShowNestedBox(QMessageBox::Icon icon, const QString& title, std::string_view text)
 {
-    const ForgetDrawingsOfClosedBox forget; // declared first: it runs once the box is gone
     BoxLook look;
     QMessageBox box(icon, title, LinesOf(QString::fromStdU16String(text::DecodeCp949(text))),
                     QMessageBox::Ok);
