@@ -17,3 +17,6 @@ for preset in "${presets[@]}"; do
     cmake --build --preset "$preset"
     ctest --preset "$preset" -j "$(nproc)"
 done
+
+# The full run also cross-builds the Windows program and tests it under Wine.
+if (($# == 0)); then scripts/test-win64.sh; fi
