@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Runs the Win32 driver under Wine on an X server of its own:
+#   run-driver.sh LOCALE CODEPAGE PREFIX LOCALES SCREENSHOTS DRIVER PROGRAM BROKEN LAYOUT
+# LOCALE is the locale Wine runs under, CODEPAGE the ANSI code page that must
+# give; LOCALES is where a Korean locale is compiled for it, leaving the
+# system's alone. The screenshots are saved in SCREENSHOTS as PNG files.
+set -euo pipefail
+locale=$1 codepage=$2 prefix=$3 locales=$4 screenshots=$5
+driver=$6 program=$7 broken=$8 layout=$9
+here=$(cd "$(dirname "$0")" && pwd)
+
+"$here/../../cmake/wine/make-prefix.sh" "$prefix"
+export WINEPREFIX=$prefix WINEDEBUG=-all
+if [[ $locale == ko_KR.* ]]; then
+    mkdir -p "$locales"
+    (
+        flock 9
+        if [[ ! -d $locales/$locale ]]; then
+            localedef --no-archive -i ko_KR -f UTF-8 "$locales/$locale"
+        fi
+    ) 9>"$locales.lock"
+    export LOCPATH=$locales
+fi
+
+work=$(mktemp -d)
+xvfb=
+cleanup() {
+    # Everything in the prefix is this test's own: RUN_SERIAL keeps others out.
+    timeout 20 wineserver -k 2>/dev/null || true
+    if [[ -n $xvfb ]]; then
+        kill "$xvfb" 2>/dev/null || true
+        wait "$xvfb" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do
+    [[ -s $work/display ]] && break
+    sleep 0.1
+done
+if [[ ! -s $work/display ]]; then
+    echo "Xvfb did not start:" >&2
+    cat "$work/xvfb.log" >&2
+    exit 1
+fi
+export DISPLAY=:$(head -n1 "$work/display")
+
+# A clean start: no desktop of an earlier run's X server left in the prefix.
+timeout 20 wineserver -k 2>/dev/null || true
+
+mkdir -p "$screenshots"
+windows() { timeout 30 winepath -w "$@" 2>/dev/null; }
+mapfile -t paths < <(windows "$program" "$broken" "$layout" "$screenshots")
+export CLASSDEMO_PROGRAM=${paths[0]} CLASSDEMO_BROKEN_PROGRAM=${paths[1]}
+export CLASSDEMO_LAYOUT=${paths[2]} CLASSDEMO_SCREENSHOTS=${paths[3]}
+export CLASSDEMO_ANSI_CODE_PAGE=$codepage
+
+status=0
+LC_ALL=$locale LANG=$locale timeout 200 wine "$driver" || status=$?
+
+for picture in "$screenshots"/*.bmp; do
+    [[ -e $picture ]] || continue
+    convert "$picture" "${picture%.bmp}.png" && rm "$picture"
+done
+exit "$status"
