@@ -1,39 +1,51 @@
+# classdemo_program_resources(target LAYOUT file): builds the program's
+# resources into `target`: `file` as the main window's layout TFORM1 and
+# resources/MAINICON.ico as the icon MAINICON. The backend finds them by name:
+# on Windows they are the executable's own resources, elsewhere compiled-in data.
+function(classdemo_program_resources target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "LAYOUT" "")
+    if(NOT arg_LAYOUT)
+        message(FATAL_ERROR "classdemo_program_resources: LAYOUT is required")
+    endif()
+    get_filename_component(layout "${arg_LAYOUT}" ABSOLUTE)
+    set(icon "${PROJECT_SOURCE_DIR}/resources/MAINICON.ico")
+    if(CLASSDEMO_BACKEND STREQUAL "win32")
+        # With the manifest and the version information, which only Windows reads.
+        set(CLASSDEMO_LAYOUT "${layout}")
+        set(CLASSDEMO_ICON "${icon}")
+        set(CLASSDEMO_MANIFEST "${PROJECT_SOURCE_DIR}/resources/classdemo.manifest")
+        set(CLASSDEMO_TARGET "${target}")
+        set(script "${CMAKE_CURRENT_BINARY_DIR}/resources/${target}/program.rc")
+        configure_file("${PROJECT_SOURCE_DIR}/resources/classdemo.rc.in" "${script}" @ONLY)
+        target_sources(${target} PRIVATE "${script}")
+        # windres reads these itself, so the build has to be told about them.
+        set_source_files_properties("${script}" PROPERTIES OBJECT_DEPENDS
+            "${layout};${icon};${CLASSDEMO_MANIFEST}")
+    else()
+        classdemo_embed_resource(${target} TFORM1 "${layout}")
+        classdemo_embed_resource(${target} MAINICON "${icon}")
+    endif()
+endfunction()
+
 # classdemo_embed_resource(target NAME file): builds `file` into `target` as the
-# resource NAME, found at run time with forms::FindResource("NAME").
+# resource NAME, found at run time with forms::backend::EmbeddedResource("NAME").
+# The registration compiles apart from the target's own sources, which so
+# never see the backend's headers.
 function(classdemo_embed_resource target name file)
     get_filename_component(source "${file}" ABSOLUTE)
-    set(generated "${CMAKE_CURRENT_BINARY_DIR}/resources/${name}.cpp")
+    set(generated "${CMAKE_CURRENT_BINARY_DIR}/resources/${target}/${name}.cpp")
     add_custom_command(
         OUTPUT "${generated}"
         COMMAND ${CMAKE_COMMAND} -DNAME=${name} -DSOURCE=${source} -DOUTPUT=${generated}
                 -P "${CLASSDEMO_EMBED_SCRIPT}"
         DEPENDS "${source}" "${CLASSDEMO_EMBED_SCRIPT}"
-        COMMENT "Embedding ${name}"
+        COMMENT "Embedding ${name} in ${target}"
         VERBATIM)
-    target_sources(${target} PRIVATE "${generated}")
-    target_link_libraries(${target} PRIVATE forms)
+    set(resources ${target}_${name}_resource)
+    add_library(${resources} OBJECT "${generated}")
+    target_link_libraries(${resources} PRIVATE forms_backend)
+    target_sources(${target} PRIVATE $<TARGET_OBJECTS:${resources}>)
+    target_link_libraries(${target} PRIVATE $<LINK_ONLY:forms_backend>)
 endfunction()
 
 set(CLASSDEMO_EMBED_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/EmbedResource.cmake")
-
-# classdemo_program_resources(target layout): the program's own resources in
-# `target`: `layout` as TFORM1 and resources/MAINICON.ico as MAINICON. A Windows
-# build compiles them with windres as the system's resources, together with
-# the manifest and the version information.
-function(classdemo_program_resources target layout)
-    get_filename_component(CLASSDEMO_LAYOUT "${layout}" ABSOLUTE)
-    set(CLASSDEMO_ICON "${PROJECT_SOURCE_DIR}/resources/MAINICON.ico")
-    if(WIN32)
-        set(CLASSDEMO_MANIFEST "${PROJECT_SOURCE_DIR}/resources/classdemo.manifest")
-        set(CLASSDEMO_TARGET "${target}")
-        set(script "${CMAKE_CURRENT_BINARY_DIR}/${target}.rc")
-        configure_file("${PROJECT_SOURCE_DIR}/resources/classdemo.rc.in" "${script}" @ONLY)
-        # windres reads these itself, so the build has to be told about them.
-        set_source_files_properties("${script}" PROPERTIES OBJECT_DEPENDS
-            "${CLASSDEMO_ICON};${CLASSDEMO_LAYOUT};${CLASSDEMO_MANIFEST}")
-        target_sources(${target} PRIVATE "${script}")
-    else()
-        classdemo_embed_resource(${target} TFORM1 "${CLASSDEMO_LAYOUT}")
-        classdemo_embed_resource(${target} MAINICON "${CLASSDEMO_ICON}")
-    endif()
-endfunction()

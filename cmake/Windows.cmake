@@ -1,7 +1,5 @@
-# What the Windows build adds: resources compiled by windres, and Windows
-# programs of the build (the unit tests among them) run under Wine, each in
-# the build's own prefix.
-enable_language(RC)
+# What the Windows build adds: its programs (the unit tests among them) run
+# under Wine, each in the build's own prefix.
 
 if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
     set(CMAKE_CROSSCOMPILING_EMULATOR

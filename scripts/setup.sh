@@ -12,10 +12,14 @@ packages=(
     # desktop tests and the tour: a virtual X server, a window manager, and what
     # drives the program through them
     xvfb openbox libx11-dev libxtst-dev
+    # the check that our headers still compile after <windows.h>
+    g++-mingw-w64-x86-64
     # the Windows program: the cross compiler, GoogleTest's sources to build for
     # it, Wine to run it, fonts for the Wine prefix (Korean, and Wine's own), and
     # the locale sources for a private Korean locale
     g++-mingw-w64-x86-64-win32 googletest wine wine64 fonts-nanum fonts-wine locales
+    # the screenshots of the program under Wine, saved as PNG
+    imagemagick
 )
 
 missing=()

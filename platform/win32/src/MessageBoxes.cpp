@@ -2,8 +2,6 @@
 
 #include "WideText.h"
 
-#include <string>
-
 namespace win32backend
 {
 namespace
@@ -35,11 +33,17 @@ int ShowWideMessageBox(HWND owner, std::string_view text, std::string_view capti
     return MessageBoxW(owner, wideText.c_str(), wideCaption.c_str(), style);
 }
 
-void ShowFailure(ATOM formClass, std::string_view title, std::string_view message)
+void ShowFailure(ATOM formClass, const std::wstring& programName, std::string_view message)
 {
     VisibleForm search{formClass};
-    EnumThreadWindows(GetCurrentThreadId(), &FindVisibleForm, reinterpret_cast<LPARAM>(&search));
-    ShowWideMessageBox(search.found, message, title, MB_OK | MB_ICONERROR | MB_APPLMODAL);
+    if (formClass != 0)
+    {
+        EnumThreadWindows(GetCurrentThreadId(), &FindVisibleForm,
+                          reinterpret_cast<LPARAM>(&search));
+    }
+    const std::wstring wideMessage = WideFromCp949(message);
+    MessageBoxW(search.found, wideMessage.c_str(), programName.c_str(),
+                MB_OK | MB_ICONERROR | MB_APPLMODAL);
 }
 
 } // namespace win32backend

@@ -1,8 +1,6 @@
 #include "WideText.h"
 
-#include "Win32Api.h"
-
-#include <limits>
+#include "text/Cp949.h"
 
 namespace win32backend
 {
@@ -14,20 +12,7 @@ std::wstring Wide(std::u16string_view text)
 
 std::wstring WideFromCp949(std::string_view bytes)
 {
-    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
-    {
-        return std::wstring();
-    }
-    constexpr UINT kCodePage = 949;
-    const int size = static_cast<int>(bytes.size());
-    const int length = MultiByteToWideChar(kCodePage, 0, bytes.data(), size, nullptr, 0);
-    if (length <= 0)
-    {
-        return std::wstring(bytes.size(), L'\uFFFD');
-    }
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(kCodePage, 0, bytes.data(), size, wide.data(), length);
-    return wide;
+    return Wide(text::DecodeCp949(bytes));
 }
 
 } // namespace win32backend

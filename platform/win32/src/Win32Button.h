@@ -1,10 +1,8 @@
 #pragma once
 
-// Before the system's headers, whose macros would rename its functions.
-#include "forms/Native.h"
-
 #include "GdiObjects.h"
 #include "Win32Api.h"
+#include "forms/backend/Backend.h"
 
 #include <functional>
 
@@ -12,7 +10,7 @@ namespace win32backend
 {
 
 // A BUTTON control on a form window. The form passes its clicks on.
-class Win32Button final : public forms::NativeButton
+class Win32Button final : public forms::backend::ButtonPeer
 {
 public:
     Win32Button(HWND parent, int id, std::function<void()> onClick);

@@ -48,18 +48,18 @@ void Win32Window::SetFont(const forms::Font&)
     // The window draws no text of its own; the layer gives its buttons the font.
 }
 
-std::unique_ptr<forms::NativeButton> Win32Window::AddButton(std::function<void()> onClick)
+std::unique_ptr<forms::backend::ButtonPeer> Win32Window::MakeButton(std::function<void()> onClick)
 {
     return std::make_unique<Win32Button>(hwnd_, nextId_++, std::move(onClick));
 }
 
-void Win32Window::SetTabOrder(const std::vector<forms::NativeButton*>& inOrder)
+void Win32Window::SetTabOrder(const std::vector<forms::backend::ButtonPeer*>& inOrder)
 {
     // The dialog manager moves the focus through the controls in their z-order.
     HWND previous = HWND_TOP;
-    for (forms::NativeButton* native : inOrder)
+    for (forms::backend::ButtonPeer* peer : inOrder)
     {
-        const HWND button = static_cast<Win32Button*>(native)->Handle();
+        const HWND button = static_cast<Win32Button*>(peer)->Handle();
         SetWindowPos(button, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         previous = button;
     }

@@ -1,10 +1,8 @@
 #pragma once
 
-// Before the system's headers, whose macros would rename its functions.
-#include "forms/Native.h"
-
 #include "GdiObjects.h"
 #include "Win32Api.h"
+#include "forms/backend/Backend.h"
 
 #include <functional>
 
@@ -13,7 +11,7 @@ namespace win32backend
 
 // A form's top-level window: sizeable, with a system menu, laid out by the
 // layer in pixels of the screen it opens on.
-class Win32Window final : public forms::NativeWindow
+class Win32Window final : public forms::backend::WindowPeer
 {
 public:
     Win32Window(ATOM windowClass, std::function<void()> onClosed);
@@ -25,8 +23,8 @@ public:
     void SetCaption(const std::u16string& caption) override;
     void SetColor(forms::Color color) override;
     void SetFont(const forms::Font& font) override;
-    std::unique_ptr<forms::NativeButton> AddButton(std::function<void()> onClick) override;
-    void SetTabOrder(const std::vector<forms::NativeButton*>& inOrder) override;
+    std::unique_ptr<forms::backend::ButtonPeer> MakeButton(std::function<void()> onClick) override;
+    void SetTabOrder(const std::vector<forms::backend::ButtonPeer*>& inOrder) override;
     void Show() override;
     void Close() override;
 
