@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Runs the Win32 driver under Wine on an X server of its own:
-#   run-driver.sh LOCALE CODEPAGE PREFIX LOCALES SCREENSHOTS DRIVER PROGRAM BROKEN LAYOUT
+#   run-driver.sh LOCALE CODEPAGE PREFIX LOCALES SCREENSHOTS DRIVER PROGRAM BROKEN FAILING LAYOUT
 # LOCALE is the locale Wine runs under, CODEPAGE the ANSI code page that must
 # give; LOCALES is where a Korean locale is compiled for it, leaving the
 # system's alone. The screenshots are saved in SCREENSHOTS as PNG files.
 set -euo pipefail
 locale=$1 codepage=$2 prefix=$3 locales=$4 screenshots=$5
-driver=$6 program=$7 broken=$8 layout=$9
+driver=$6 program=$7 broken=$8 failing=$9 layout=${10}
 here=$(cd "$(dirname "$0")" && pwd)
 
 "$here/../../cmake/wine/make-prefix.sh" "$prefix"
@@ -53,9 +53,10 @@ timeout 20 wineserver -k 2>/dev/null || true
 
 mkdir -p "$screenshots"
 windows() { timeout 30 winepath -w "$@" 2>/dev/null; }
-mapfile -t paths < <(windows "$program" "$broken" "$layout" "$screenshots")
+mapfile -t paths < <(windows "$program" "$broken" "$failing" "$layout" "$screenshots")
 export CLASSDEMO_PROGRAM=${paths[0]} CLASSDEMO_BROKEN_PROGRAM=${paths[1]}
-export CLASSDEMO_LAYOUT=${paths[2]} CLASSDEMO_SCREENSHOTS=${paths[3]}
+export CLASSDEMO_FAILING_PROGRAM=${paths[2]} CLASSDEMO_LAYOUT=${paths[3]}
+export CLASSDEMO_SCREENSHOTS=${paths[4]}
 export CLASSDEMO_ANSI_CODE_PAGE=$codepage
 
 status=0
