@@ -12,7 +12,8 @@ namespace expected
 inline const std::wstring kMainTitle = L"Delphi에서 C++로 구현한 클래스를 사용하는 방법 예제.";
 inline const std::wstring kButton1Caption =
     L"C++에서 구현하고 생성한 클래스를 델파이에서 사용하는 예제 : 눌러 보세용.";
-inline const std::wstring kButton2Caption = L"이건 C++로 구현된 클래스를  델파이 유닛에서 생성 사용.";
+inline const std::wstring kButton2Caption =
+    L"이건 C++로 구현된 클래스를  델파이 유닛에서 생성 사용.";
 
 inline const std::wstring kBox1Caption = L"알림";
 inline const std::wstring kBox1Text = L"C++클래스로 계산한 결과: 3\r\r"

@@ -47,8 +47,8 @@ TEST_F(MainWindow, PlacesBothButtonsAtTheirPlacesInTheClientArea)
     const RECT outer = ScreenRect(main_);
     EXPECT_GT(origin.x, outer.left);
     EXPECT_GT(origin.y, outer.top);
-    for (const auto& [button, area] : {std::pair{button1_, expected::kButton1},
-                                       std::pair{button2_, expected::kButton2}})
+    for (const auto& [button, area] :
+         {std::pair{button1_, expected::kButton1}, std::pair{button2_, expected::kButton2}})
     {
         RECT onScreen = area;
         OffsetRect(&onScreen, origin.x, origin.y);

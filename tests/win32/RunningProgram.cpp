@@ -21,9 +21,8 @@ BOOL CALLBACK Collect(HWND window, LPARAM lParam)
     GetWindowThreadProcessId(window, &processId);
     wchar_t className[64] = {};
     GetClassNameW(window, className, 64);
-    const bool wanted = search->className == nullptr
-                            ? std::wstring(className) != L"#32770"
-                            : std::wstring(className) == search->className;
+    const bool wanted = search->className == nullptr ? std::wstring(className) != L"#32770"
+                                                     : std::wstring(className) == search->className;
     if (processId == search->processId && IsWindowVisible(window) && wanted)
     {
         search->found.push_back(window);
@@ -100,8 +99,7 @@ std::vector<HWND> RunningProgram::Windows(const wchar_t* className) const
     return search.found;
 }
 
-std::vector<HWND> RunningProgram::WaitForWindows(const wchar_t* className,
-                                                 std::size_t count) const
+std::vector<HWND> RunningProgram::WaitForWindows(const wchar_t* className, std::size_t count) const
 {
     std::vector<HWND> found;
     const bool seen = WaitUntil([&] {
@@ -111,8 +109,7 @@ std::vector<HWND> RunningProgram::WaitForWindows(const wchar_t* className,
     return seen ? found : std::vector<HWND>();
 }
 
-HWND RunningProgram::WaitForWindowTitled(const wchar_t* className,
-                                         const std::wstring& title) const
+HWND RunningProgram::WaitForWindowTitled(const wchar_t* className, const std::wstring& title) const
 {
     HWND match = nullptr;
     WaitUntil([&] {

@@ -23,7 +23,8 @@ Brush::Brush(forms::Color color)
     }
     else
     {
-        own_.reset(CreateSolidBrush(RGB(color & 0xFFU, (color >> 8U) & 0xFFU, (color >> 16U) & 0xFFU)));
+        own_.reset(
+            CreateSolidBrush(RGB(color & 0xFFU, (color >> 8U) & 0xFFU, (color >> 16U) & 0xFFU)));
     }
 }
 

@@ -1,5 +1,5 @@
-#include "Win32Api.h"
 #include "forms/ProgramStart.h"
+#include "Win32Api.h"
 #include "winapi/WinMain.h"
 
 namespace

@@ -17,8 +17,7 @@ int Scaled(int value, int toDpi, int fromDpi)
 
 Win32Button::Win32Button(HWND parent, int id, std::function<void()> onClick)
     : hwnd_(CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
-                            0, 0, 0, 0, parent,
-                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                            0, 0, 0, 0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                             GetModuleHandleW(nullptr), nullptr)),
       onClick_(std::move(onClick))
 {

@@ -32,8 +32,8 @@ std::wstring ProgramFileStem()
     }
     const std::size_t start = path.find_last_of(L"\\/") + 1; // npos + 1 is 0
     const std::size_t dot = path.rfind(L'.');
-    return path.substr(start, dot == std::wstring::npos || dot < start ? std::wstring::npos
-                                                                       : dot - start);
+    return path.substr(start,
+                       dot == std::wstring::npos || dot < start ? std::wstring::npos : dot - start);
 }
 
 class Win32Platform final : public forms::backend::Platform

@@ -1,7 +1,7 @@
 #include "Win32Window.h"
 
-#include "Win32Button.h"
 #include "WideText.h"
+#include "Win32Button.h"
 #include "rtl/Exception.h"
 
 namespace win32backend
@@ -81,7 +81,8 @@ LRESULT CALLBACK Win32Window::Procedure(HWND hwnd, UINT message, WPARAM wParam,
 {
     if (message == WM_NCCREATE)
     {
-        auto* window = static_cast<Win32Window*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        auto* window =
+            static_cast<Win32Window*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
         window->hwnd_ = hwnd;
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(window));
     }
@@ -110,8 +111,8 @@ LRESULT Win32Window::Handle(UINT message, WPARAM wParam, LPARAM lParam) noexcept
         return 0;
     case DM_GETDEFID:
         // Enter presses the focused button, as in a dialog.
-        if (const HWND focus = GetFocus(); focus != nullptr && Win32Button::From(focus) != nullptr &&
-                                           GetParent(focus) == hwnd_)
+        if (const HWND focus = GetFocus();
+            focus != nullptr && Win32Button::From(focus) != nullptr && GetParent(focus) == hwnd_)
         {
             return MAKELRESULT(GetDlgCtrlID(focus), DC_HASDEFID);
         }

@@ -37,8 +37,7 @@ ATOM RegisterFormClass()
 } // namespace
 
 Win32WindowSystem::Win32WindowSystem(std::wstring programName)
-    : programName_(std::move(programName)), formClass_(RegisterFormClass()),
-      dialogKeys_(formClass_)
+    : programName_(std::move(programName)), formClass_(RegisterFormClass()), dialogKeys_(formClass_)
 {
 }
 
