@@ -17,6 +17,7 @@ for preset in "${presets[@]}"; do
     cmake --build --preset "$preset"
     ctest --preset "$preset" -j "$(nproc)"
 done
+scripts/lint.sh "build/${presets[0]}"
 
 # The full run also cross-builds the Windows program and tests it under Wine.
 if (($# == 0)); then scripts/test-win64.sh; fi

@@ -116,7 +116,7 @@ const struct Registration
     {
         forms::backend::SetPlatformFactory([] { return std::make_unique<QtPlatform>(); });
     }
-} registration;
+} kRegistration;
 
 } // namespace
 } // namespace qtbackend

@@ -73,7 +73,7 @@ const struct Registration
     {
         forms::backend::SetPlatformFactory([] { return std::make_unique<Win32Platform>(); });
     }
-} registration;
+} kRegistration;
 
 } // namespace
 } // namespace win32backend
