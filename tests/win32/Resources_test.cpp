@@ -67,7 +67,7 @@ protected:
 
 TEST_F(ProgramFile, CarriesMainIconAsOne32x32ImageIn16Colours)
 {
-    const std::string_view group = Resource(L"MAINICON", MAKEINTRESOURCEW(14));
+    const std::string_view group = Resource(L"MAINICON", RT_GROUP_ICON);
     ASSERT_EQ(group.size(), sizeof(IconGroupHeader) + sizeof(IconGroupEntry));
     IconGroupHeader header;
     IconGroupEntry entry;
@@ -80,7 +80,7 @@ TEST_F(ProgramFile, CarriesMainIconAsOne32x32ImageIn16Colours)
     EXPECT_EQ(entry.colourCount, 16);
 
     // The image itself: a bitmap twice the icon's height, its mask below it.
-    const std::string_view image = Resource(MAKEINTRESOURCEW(entry.id), MAKEINTRESOURCEW(3));
+    const std::string_view image = Resource(MAKEINTRESOURCEW(entry.id), RT_ICON);
     ASSERT_GE(image.size(), sizeof(BITMAPINFOHEADER));
     BITMAPINFOHEADER bitmap;
     std::memcpy(&bitmap, image.data(), sizeof bitmap);
@@ -95,12 +95,12 @@ TEST_F(ProgramFile, CarriesTheLayoutTextUnchangedAsTFORM1)
     ASSERT_TRUE(file) << "the layout file cannot be read";
     const std::string layout{std::istreambuf_iterator<char>(file), {}};
     ASSERT_FALSE(layout.empty());
-    EXPECT_EQ(Resource(L"TFORM1", MAKEINTRESOURCEW(10)), layout);
+    EXPECT_EQ(Resource(L"TFORM1", RT_RCDATA), layout);
 }
 
 TEST_F(ProgramFile, AsksForCommonControls6AndPerMonitorDensity)
 {
-    const std::string_view manifest = Resource(MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
+    const std::string_view manifest = Resource(CREATEPROCESS_MANIFEST_RESOURCE_ID, RT_MANIFEST);
     EXPECT_NE(manifest.find(R"(name="Microsoft.Windows.Common-Controls" version="6.0.0.0")"),
               std::string_view::npos)
         << manifest;
@@ -111,7 +111,7 @@ TEST_F(ProgramFile, AsksForCommonControls6AndPerMonitorDensity)
 
 TEST_F(ProgramFile, NamesItsProductAndVersion)
 {
-    const std::string_view info = Resource(MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(16));
+    const std::string_view info = Resource(MAKEINTRESOURCEW(VS_VERSION_INFO), RT_VERSION);
     ASSERT_FALSE(info.empty());
     // VerQueryValueW wants a writable copy of the block.
     std::string copy(info);

@@ -8,7 +8,7 @@ namespace win32backend
 std::string_view ProgramData(const wchar_t* name) noexcept
 {
     const HMODULE program = GetModuleHandleW(nullptr);
-    const HRSRC found = FindResourceW(program, name, MAKEINTRESOURCEW(10));
+    const HRSRC found = FindResourceW(program, name, RT_RCDATA);
     const HGLOBAL loaded = found == nullptr ? nullptr : LoadResource(program, found);
     const void* bytes = loaded == nullptr ? nullptr : LockResource(loaded);
     if (bytes == nullptr)
