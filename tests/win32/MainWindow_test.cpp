@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 
 // Readable rectangles in failure messages.
 inline std::ostream& operator<<(std::ostream& out, const RECT& r)
@@ -33,9 +34,14 @@ HWND FocusOf(DWORD threadId)
     return GetGUIThreadInfo(threadId, &info) ? info.hwndFocus : nullptr;
 }
 
+int ScreenPixelsPerInch()
+{
+    return std::stoi(Setting(L"CLASSDEMO_PIXELS_PER_INCH"));
+}
+
 TEST_F(MainWindow, OpensAtItsStoredRectangleWithItsTitle)
 {
-    EXPECT_EQ(ScreenRect(main_), expected::kMainWindow);
+    EXPECT_EQ(ScreenRect(main_), expected::MainWindowAt(ScreenPixelsPerInch()));
     EXPECT_EQ(WindowText(main_), expected::kMainTitle);
     EXPECT_TRUE(IsWindowEnabled(main_));
 }
@@ -47,10 +53,11 @@ TEST_F(MainWindow, PlacesBothButtonsAtTheirPlacesInTheClientArea)
     const RECT outer = ScreenRect(main_);
     EXPECT_GT(origin.x, outer.left);
     EXPECT_GT(origin.y, outer.top);
+    const int pixelsPerInch = ScreenPixelsPerInch();
     for (const auto& [button, area] :
          {std::pair{button1_, expected::kButton1}, std::pair{button2_, expected::kButton2}})
     {
-        RECT onScreen = area;
+        RECT onScreen = expected::ButtonAt(area, pixelsPerInch);
         OffsetRect(&onScreen, origin.x, origin.y);
         EXPECT_EQ(ScreenRect(button), onScreen);
     }

@@ -2,6 +2,8 @@
 
 #include "RunningProgram.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -21,6 +23,23 @@ struct FileCloser
 {
     void operator()(std::FILE* file) const noexcept { std::fclose(file); }
 };
+
+// True unless every pixel of the rows (each `used` bytes of `stride`) is the same.
+bool ShowsAnything(const std::vector<unsigned char>& pixels, std::size_t stride, std::size_t used)
+{
+    for (std::size_t row = 0; row < pixels.size(); row += stride)
+    {
+        for (std::size_t at = row; at < row + used; at += 3)
+        {
+            if (!std::equal(pixels.begin() + static_cast<std::ptrdiff_t>(at),
+                            pixels.begin() + static_cast<std::ptrdiff_t>(at + 3), pixels.begin()))
+            {
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 } // namespace
 
@@ -55,7 +74,7 @@ bool SaveScreenshot(HWND window, const std::wstring& path)
                                DIB_RGB_COLORS);
     DeleteObject(bitmap);
     DeleteDC(memory);
-    if (rows != height)
+    if (rows != height || !ShowsAnything(pixels, stride, static_cast<std::size_t>(width) * 3U))
     {
         return false;
     }

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Runs the Win32 driver under Wine on an X server of its own:
-#   run-driver.sh LOCALE CODEPAGE PREFIX LOCALES SCREENSHOTS DRIVER PROGRAM BROKEN FAILING LAYOUT
+#   run-driver.sh LOCALE CODEPAGE DPI PREFIX LOCALES SCREENSHOTS DRIVER PROGRAM BROKEN FAILING LAYOUT
 # LOCALE is the locale Wine runs under, CODEPAGE the ANSI code page that must
-# give; LOCALES is where a Korean locale is compiled for it, leaving the
+# give, DPI the screen's pixels per inch; LOCALES is where a Korean locale is compiled for it, leaving the
 # system's alone. The screenshots are saved in SCREENSHOTS as PNG files.
 set -euo pipefail
-locale=$1 codepage=$2 prefix=$3 locales=$4 screenshots=$5
-driver=$6 program=$7 broken=$8 failing=$9 layout=${10}
+locale=$1 codepage=$2 dpi=$3 prefix=$4 locales=$5 screenshots=$6
+driver=$7 program=$8 broken=$9 failing=${10} layout=${11}
 here=$(cd "$(dirname "$0")" && pwd)
 
 "$here/../../cmake/wine/make-prefix.sh" "$prefix"
@@ -51,13 +51,17 @@ export DISPLAY=:$(head -n1 "$work/display")
 # A clean start: no desktop of an earlier run's X server left in the prefix.
 timeout 20 wineserver -k 2>/dev/null || true
 
+# Each run sets the density itself, so none inherits another's.
+timeout 30 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
+    >/dev/null 2>&1
+
 mkdir -p "$screenshots"
 windows() { timeout 30 winepath -w "$@" 2>/dev/null; }
 mapfile -t paths < <(windows "$program" "$broken" "$failing" "$layout" "$screenshots")
 export CLASSDEMO_PROGRAM=${paths[0]} CLASSDEMO_BROKEN_PROGRAM=${paths[1]}
 export CLASSDEMO_FAILING_PROGRAM=${paths[2]} CLASSDEMO_LAYOUT=${paths[3]}
 export CLASSDEMO_SCREENSHOTS=${paths[4]}
-export CLASSDEMO_ANSI_CODE_PAGE=$codepage
+export CLASSDEMO_ANSI_CODE_PAGE=$codepage CLASSDEMO_PIXELS_PER_INCH=$dpi
 
 status=0
 LC_ALL=$locale LANG=$locale timeout 200 wine "$driver" || status=$?
