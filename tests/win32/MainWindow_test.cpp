@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <iterator>
 #include <ostream>
 #include <string>
+#include <vector>
 
 // Readable rectangles in failure messages.
 inline std::ostream& operator<<(std::ostream& out, const RECT& r)
@@ -63,34 +66,84 @@ TEST_F(MainWindow, PlacesBothButtonsAtTheirPlacesInTheClientArea)
     }
 }
 
-TEST_F(MainWindow, TabMovesTheFocusInTabOrderAndSpaceAndEnterPress)
+// Real keys, through the system's input queue, to whichever window is active:
+// the chord's keys go down in order and come up in reverse.
+void PressKeys(std::initializer_list<WORD> chord)
+{
+    std::vector<INPUT> inputs;
+    for (const WORD key : chord)
+    {
+        INPUT down{};
+        down.type = INPUT_KEYBOARD;
+        down.ki.wVk = key;
+        inputs.push_back(down);
+    }
+    for (auto key = std::rbegin(chord); key != std::rend(chord); ++key)
+    {
+        INPUT up{};
+        up.type = INPUT_KEYBOARD;
+        up.ki.wVk = *key;
+        up.ki.dwFlags = KEYEVENTF_KEYUP;
+        inputs.push_back(up);
+    }
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+// Tab and Shift+Tab move the focus as in a dialog, Enter and Space press the
+// focused button, and Enter or Escape close the box it opens.
+TEST_F(MainWindow, TheKeyboardWorksAsInADialog)
 {
     EXPECT_EQ(GetNextDlgTabItem(main_, nullptr, FALSE), button1_);
     EXPECT_EQ(GetNextDlgTabItem(main_, button1_, FALSE), button2_);
     EXPECT_EQ(GetNextDlgTabItem(main_, button2_, FALSE), button1_);
     const DWORD thread = program_->ThreadId();
-    ASSERT_TRUE(WaitUntil([&] { return FocusOf(thread) == button1_; }))
-        << "the first button in tab order does not have the focus";
+    const auto focusIs = [&](HWND button) {
+        return WaitUntil([&] { return FocusOf(thread) == button; });
+    };
+    SetForegroundWindow(main_);
+    ASSERT_TRUE(focusIs(button1_)) << "the first button in tab order does not have the focus";
 
-    PostMessageW(button1_, WM_KEYDOWN, VK_TAB, 1);
-    ASSERT_TRUE(WaitUntil([&] { return FocusOf(thread) == button2_; })) << "Tab did not move on";
-    PostMessageW(button2_, WM_KEYDOWN, VK_RETURN, 1);
-    HWND box = WaitForOneBox();
-    ASSERT_NE(box, nullptr) << "Enter did not press Button2";
-    EXPECT_EQ(WindowText(box), expected::kBox2Caption);
-    PressOk(box);
-    ASSERT_TRUE(WaitForNoBox());
+    PressKeys({VK_TAB});
+    ASSERT_TRUE(focusIs(button2_)) << "Tab did not move on";
+    PressKeys({VK_RETURN});
+    const HWND box2 = WaitForOneBox();
+    ASSERT_NE(box2, nullptr) << "Enter did not press Button2";
+    EXPECT_EQ(WindowText(box2), expected::kBox2Caption);
+    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == box2; }));
+    PressKeys({VK_RETURN});
+    ASSERT_TRUE(WaitForNoBox()) << "Enter did not close the box";
 
-    ASSERT_TRUE(WaitUntil([&] { return FocusOf(thread) == button2_; }))
-        << "the focus did not come back from the box";
-    PostMessageW(button2_, WM_KEYDOWN, VK_TAB, 1);
-    ASSERT_TRUE(WaitUntil([&] { return FocusOf(thread) == button1_; })) << "Tab did not wrap";
-    PostMessageW(button1_, WM_KEYDOWN, VK_SPACE, 1);
-    PostMessageW(button1_, WM_KEYUP, VK_SPACE, 1);
-    box = WaitForOneBox();
-    ASSERT_NE(box, nullptr) << "Space did not press Button1";
-    EXPECT_EQ(WindowText(box), expected::kBox1Caption);
-    PressOk(box);
+    ASSERT_TRUE(focusIs(button2_)) << "the focus did not come back from the box";
+    PressKeys({VK_SHIFT, VK_TAB});
+    ASSERT_TRUE(focusIs(button1_)) << "Shift+Tab did not move back";
+    PressKeys({VK_SPACE});
+    const HWND box1 = WaitForOneBox();
+    ASSERT_NE(box1, nullptr) << "Space did not press Button1";
+    EXPECT_EQ(WindowText(box1), expected::kBox1Caption);
+    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == box1; }));
+    PressKeys({VK_ESCAPE});
+    ASSERT_TRUE(WaitForNoBox()) << "Escape did not close the box";
+
+    ASSERT_TRUE(focusIs(button1_));
+    PressKeys({VK_SHIFT, VK_TAB});
+    EXPECT_TRUE(focusIs(button2_)) << "Shift+Tab did not wrap";
+}
+
+// While a box is open its own loop runs, and the main window's keys still work.
+TEST_F(MainWindow, TheKeyboardWorksWhileABoxIsOpen)
+{
+    Press(button1_);
+    const HWND box = WaitForOneBox();
+    ASSERT_NE(box, nullptr);
+    SetForegroundWindow(main_);
+    const DWORD thread = program_->ThreadId();
+    ASSERT_TRUE(WaitUntil([&] { return FocusOf(thread) == button1_; }));
+    PressKeys({VK_TAB});
+    EXPECT_TRUE(WaitUntil([&] { return FocusOf(thread) == button2_; })) << "Tab did not move on";
+    PressKeys({VK_RETURN});
+    const std::vector<HWND> boxes = program_->WaitForWindows(L"#32770", 2);
+    ASSERT_EQ(boxes.size(), 2U) << "Enter did not press Button2";
+    EXPECT_NE(BoxCaptioned(boxes, expected::kBox2Caption), nullptr);
 }
 
 TEST_F(MainWindow, ClosingItEndsTheProgramWithExitCodeZero)

@@ -8,6 +8,13 @@ namespace
 // The filter has no context of its own; there is one backend per program.
 DialogKeys* current = nullptr;
 
+// The filter may be shown a copy of the message rather than the message itself.
+bool SameMessage(const MSG& a, const MSG& b) noexcept
+{
+    return a.hwnd == b.hwnd && a.message == b.message && a.wParam == b.wParam &&
+           a.lParam == b.lParam && a.time == b.time;
+}
+
 } // namespace
 
 DialogKeys::DialogKeys(ATOM formClass)
@@ -28,18 +35,26 @@ DialogKeys::~DialogKeys()
 
 bool DialogKeys::Take(MSG& message) noexcept
 {
-    if (taking_ || message.hwnd == nullptr)
+    if (message.hwnd == nullptr)
     {
         return false;
+    }
+    for (const Passing* passing = passing_; passing != nullptr; passing = passing->outer)
+    {
+        if (SameMessage(passing->message, message))
+        {
+            return false;
+        }
     }
     const HWND root = GetAncestor(message.hwnd, GA_ROOT);
     if (root == nullptr || GetClassWord(root, GCW_ATOM) != formClass_)
     {
         return false;
     }
-    taking_ = true;
+    const Passing here{message, passing_};
+    passing_ = &here;
     const bool taken = IsDialogMessageW(root, &message) != FALSE;
-    taking_ = false;
+    passing_ = here.outer;
     return taken;
 }
 

@@ -23,9 +23,19 @@ public:
 private:
     static LRESULT CALLBACK Filter(int code, WPARAM wParam, LPARAM lParam) noexcept;
 
+    // The messages handed to the dialog manager and not yet back, innermost
+    // first. It shows each to the filter before anything else, and that one
+    // is its own to handle; while it dispatches one, a box's loop may run
+    // within, whose messages are new.
+    struct Passing
+    {
+        const MSG& message;
+        const Passing* outer;
+    };
+
     ATOM formClass_;
     HHOOK hook_;
-    bool taking_ = false; // the dialog manager calls the filter itself
+    const Passing* passing_ = nullptr;
 };
 
 } // namespace win32backend
