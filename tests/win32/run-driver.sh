@@ -2,8 +2,9 @@
 # Runs the Win32 driver under Wine on an X server of its own:
 #   run-driver.sh LOCALE CODEPAGE DPI PREFIX LOCALES SCREENSHOTS DRIVER PROGRAM BROKEN FAILING LAYOUT
 # LOCALE is the locale Wine runs under, CODEPAGE the ANSI code page that must
-# give, DPI the screen's pixels per inch; LOCALES is where a Korean locale is compiled for it, leaving the
-# system's alone. The screenshots are saved in SCREENSHOTS as PNG files.
+# give, DPI the screen's pixels per inch. LOCALES is where a Korean locale is
+# compiled for it, leaving the system's alone. The screenshots are saved in
+# SCREENSHOTS as PNG files.
 set -euo pipefail
 locale=$1 codepage=$2 dpi=$3 prefix=$4 locales=$5 screenshots=$6
 driver=$7 program=$8 broken=$9 failing=${10} layout=${11}
