@@ -27,7 +27,7 @@ public:
     // The window moved to a screen of another density.
     void Rescale(int toDpi, int fromDpi);
 
-    // The button behind a control of a form window, or null for any other.
+    // The button behind a control of a form window, all of whose controls are these.
     static Win32Button* From(HWND control) noexcept;
 
 private:

@@ -112,7 +112,7 @@ LRESULT Win32Window::Handle(UINT message, WPARAM wParam, LPARAM lParam) noexcept
     case DM_GETDEFID:
         // Enter presses the focused button, as in a dialog.
         if (const HWND focus = GetFocus();
-            focus != nullptr && Win32Button::From(focus) != nullptr && GetParent(focus) == hwnd_)
+            focus != nullptr && GetParent(focus) == hwnd_ && Win32Button::From(focus) != nullptr)
         {
             return MAKELRESULT(GetDlgCtrlID(focus), DC_HASDEFID);
         }
