@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
-#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -68,7 +66,7 @@ TEST_F(MainWindow, PlacesBothButtonsAtTheirPlacesInTheClientArea)
 
 // Real keys, through the system's input queue, to whichever window is active:
 // the chord's keys go down in order and come up in reverse.
-void PressKeys(std::initializer_list<WORD> chord)
+void PressKeys(const std::vector<WORD>& chord)
 {
     std::vector<INPUT> inputs;
     for (const WORD key : chord)
@@ -78,7 +76,7 @@ void PressKeys(std::initializer_list<WORD> chord)
         down.ki.wVk = key;
         inputs.push_back(down);
     }
-    for (auto key = std::rbegin(chord); key != std::rend(chord); ++key)
+    for (auto key = chord.rbegin(); key != chord.rend(); ++key)
     {
         INPUT up{};
         up.type = INPUT_KEYBOARD;
@@ -103,28 +101,38 @@ TEST_F(MainWindow, TheKeyboardWorksAsInADialog)
     SetForegroundWindow(main_);
     ASSERT_TRUE(focusIs(button1_)) << "the first button in tab order does not have the focus";
 
-    PressKeys({VK_TAB});
-    ASSERT_TRUE(focusIs(button2_)) << "Tab did not move on";
-    PressKeys({VK_RETURN});
-    const HWND box2 = WaitForOneBox();
-    ASSERT_NE(box2, nullptr) << "Enter did not press Button2";
-    EXPECT_EQ(WindowText(box2), expected::kBox2Caption);
-    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == box2; }));
-    PressKeys({VK_RETURN});
-    ASSERT_TRUE(WaitForNoBox()) << "Enter did not close the box";
-
-    ASSERT_TRUE(focusIs(button2_)) << "the focus did not come back from the box";
-    PressKeys({VK_SHIFT, VK_TAB});
-    ASSERT_TRUE(focusIs(button1_)) << "Shift+Tab did not move back";
-    PressKeys({VK_SPACE});
-    const HWND box1 = WaitForOneBox();
-    ASSERT_NE(box1, nullptr) << "Space did not press Button1";
-    EXPECT_EQ(WindowText(box1), expected::kBox1Caption);
-    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == box1; }));
-    PressKeys({VK_ESCAPE});
-    ASSERT_TRUE(WaitForNoBox()) << "Escape did not close the box";
-
-    ASSERT_TRUE(focusIs(button1_));
+    struct Step
+    {
+        const char* keys;
+        std::vector<WORD> move;
+        HWND focus;
+        WORD press;
+        std::wstring caption;
+        WORD close;
+    };
+    const Step steps[] = {
+        {"Tab, Enter, Enter", {VK_TAB}, button2_, VK_RETURN, expected::kBox2Caption, VK_RETURN},
+        {"Shift+Tab, Space, Escape",
+         {VK_SHIFT, VK_TAB},
+         button1_,
+         VK_SPACE,
+         expected::kBox1Caption,
+         VK_ESCAPE},
+    };
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.keys);
+        PressKeys(step.move);
+        ASSERT_TRUE(focusIs(step.focus)) << "the focus did not move";
+        PressKeys({step.press});
+        const HWND box = WaitForOneBox();
+        ASSERT_NE(box, nullptr) << "the key did not press the focused button";
+        EXPECT_EQ(WindowText(box), step.caption);
+        ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == box; }));
+        PressKeys({step.close});
+        ASSERT_TRUE(WaitForNoBox()) << "the key did not close the box";
+        ASSERT_TRUE(focusIs(step.focus)) << "the focus did not come back from the box";
+    }
     PressKeys({VK_SHIFT, VK_TAB});
     EXPECT_TRUE(focusIs(button2_)) << "Shift+Tab did not wrap";
 }
