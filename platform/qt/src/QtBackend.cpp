@@ -1,7 +1,9 @@
+#include "AccessibleRoles.h"
 #include "DisplayCheck.h"
 #include "ProgramFile.h"
 #include "QtLog.h"
 #include "QtMessageBox.h"
+#include "QtTranslations.h"
 #include "QtWindow.h"
 #include "forms/backend/Backend.h"
 #include "forms/backend/EmbeddedResources.h"
@@ -37,6 +39,10 @@ public:
         // Qt sees the program's name and nothing of its command line.
         application_ = std::make_unique<QApplication>(argumentCount_, arguments_.data());
         log_.Started();
+        // Wayland names the program's windows with it; the desktop finds the entry by it.
+        QGuiApplication::setDesktopFileName(QStringLiteral(CLASSDEMO_APP_ID));
+        InstallAccessibleRoles();
+        translations_ = LoadQtTranslations();
         // The layer ends the program when the main window closes, not when the
         // last window does: a box left open must not keep it alive, nor a box
         // closed last end it early.
@@ -84,6 +90,7 @@ private:
     std::vector<char*> arguments_;
     QtLog log_; // outlives the application, whose last words it passes on
     std::unique_ptr<QApplication> application_;
+    std::unique_ptr<QTranslator> translations_; // removes itself before the application goes
 };
 
 class QtPlatform final : public forms::backend::Platform

@@ -1,5 +1,7 @@
 #include "QtMessageBox.h"
 
+#include "BoxCopy.h"
+#include "BoxLook.h"
 #include "Lines.h"
 #include "text/Cp949.h"
 #include "winapi/MessageBox.h"
@@ -11,6 +13,7 @@ namespace qtbackend
 
 void ShowNestedBox(QMessageBox::Icon icon, const QString& title, std::string_view text)
 {
+    BoxLook look;
     QMessageBox box(icon, title, LinesOf(QString::fromStdU16String(text::DecodeCp949(text))),
                     QMessageBox::Ok);
     // Never rich text: a report that happens to look like HTML shows as written.
@@ -23,6 +26,8 @@ void ShowNestedBox(QMessageBox::Icon icon, const QString& title, std::string_vie
                        Qt::WindowCloseButtonHint);
     box.setEscapeButton(QMessageBox::Ok);
     box.setDefaultButton(QMessageBox::Ok);
+    look.ApplyTo(box);
+    OfferCopy(box);
     QEventLoop loop;
     QObject::connect(&box, &QMessageBox::finished, &loop, &QEventLoop::quit);
     box.show();
