@@ -10,11 +10,17 @@ function(classdemo_program_resources target)
     get_filename_component(layout "${arg_LAYOUT}" ABSOLUTE)
     set(icon "${PROJECT_SOURCE_DIR}/resources/MAINICON.ico")
     if(CLASSDEMO_BACKEND STREQUAL "win32")
+        # With the manifest and the version information, which only Windows reads.
+        set(CLASSDEMO_LAYOUT "${layout}")
+        set(CLASSDEMO_ICON "${icon}")
+        set(CLASSDEMO_MANIFEST "${PROJECT_SOURCE_DIR}/resources/classdemo.manifest")
+        set(CLASSDEMO_TARGET "${target}")
         set(script "${CMAKE_CURRENT_BINARY_DIR}/resources/${target}/program.rc")
-        file(CONFIGURE OUTPUT "${script}" CONTENT
-             "TFORM1 RCDATA \"${layout}\"\nMAINICON ICON \"${icon}\"\n")
+        configure_file("${PROJECT_SOURCE_DIR}/resources/classdemo.rc.in" "${script}" @ONLY)
         target_sources(${target} PRIVATE "${script}")
-        set_source_files_properties("${script}" PROPERTIES OBJECT_DEPENDS "${layout};${icon}")
+        # windres reads these itself, so the build has to be told about them.
+        set_source_files_properties("${script}" PROPERTIES OBJECT_DEPENDS
+            "${layout};${icon};${CLASSDEMO_MANIFEST}")
     else()
         classdemo_embed_resource(${target} TFORM1 "${layout}")
         classdemo_embed_resource(${target} MAINICON "${icon}")
