@@ -1,12 +1,57 @@
 #include "rtl/Text.h"
 
-Text::Text(const char* zeroTerminated) : bytes_(zeroTerminated == nullptr ? "" : zeroTerminated) {}
+#include "rtl/Exception.h"
 
-Text::Text(std::string_view bytes) : bytes_(bytes) {}
+#include <new>
+#include <utility>
+
+namespace
+{
+
+// Every allocation of a text goes through here: running out of memory is the
+// layer's own failure, which carries a message, not the library's.
+template <class Work>
+void OrNoMemory(Work&& work)
+{
+    try
+    {
+        std::forward<Work>(work)();
+    }
+    catch (const std::bad_alloc&)
+    {
+        throw ENoMemory();
+    }
+}
+
+} // namespace
+
+Text::Text(const char* zeroTerminated)
+{
+    if (zeroTerminated != nullptr)
+    {
+        OrNoMemory([&] { bytes_ = zeroTerminated; });
+    }
+}
+
+Text::Text(std::string_view bytes)
+{
+    OrNoMemory([&] { bytes_ = bytes; });
+}
+
+Text::Text(const Text& other)
+{
+    OrNoMemory([&] { bytes_ = other.bytes_; });
+}
+
+Text& Text::operator=(const Text& other)
+{
+    OrNoMemory([&] { bytes_ = other.bytes_; });
+    return *this;
+}
 
 Text& Text::operator+=(const Text& tail)
 {
-    bytes_ += tail.bytes_;
+    OrNoMemory([&] { bytes_ += tail.bytes_; });
     return *this;
 }
 
