@@ -32,9 +32,14 @@ void* AllocateOrThrow(std::size_t size)
 
 } // namespace
 
-InjectedAllocationFailure::InjectedAllocationFailure(std::size_t nth) noexcept
+InjectedAllocationFailure::InjectedAllocationFailure(std::size_t nth) noexcept : nth_(nth)
 {
-    countdown = nth;
+    Arm();
+}
+
+void InjectedAllocationFailure::Arm() noexcept
+{
+    countdown = nth_;
     happened = false;
 }
 

@@ -19,6 +19,12 @@ public:
     bool Happened() const noexcept;
     // No further allocation fails; what has happened stays told.
     void Disarm() noexcept;
+    // Counts again from now, as if just made: for work that must set itself up
+    // before the allocations it means to fail.
+    void Arm() noexcept;
+
+private:
+    std::size_t nth_;
 };
 
 // Runs work once with its first allocation failing, once with its second, and
