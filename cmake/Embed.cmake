@@ -1,17 +1,45 @@
+# classdemo_program_resources(target LAYOUT file): builds the program's
+# resources into `target`: `file` as the main window's layout TFORM1 and
+# resources/MAINICON.ico as the icon MAINICON. The backend finds them by name:
+# on Windows they are the executable's own resources, elsewhere compiled-in data.
+function(classdemo_program_resources target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "LAYOUT" "")
+    if(NOT arg_LAYOUT)
+        message(FATAL_ERROR "classdemo_program_resources: LAYOUT is required")
+    endif()
+    get_filename_component(layout "${arg_LAYOUT}" ABSOLUTE)
+    set(icon "${PROJECT_SOURCE_DIR}/resources/MAINICON.ico")
+    if(CLASSDEMO_BACKEND STREQUAL "win32")
+        set(script "${CMAKE_CURRENT_BINARY_DIR}/resources/${target}/program.rc")
+        file(CONFIGURE OUTPUT "${script}" CONTENT
+             "TFORM1 RCDATA \"${layout}\"\nMAINICON ICON \"${icon}\"\n")
+        target_sources(${target} PRIVATE "${script}")
+        set_source_files_properties("${script}" PROPERTIES OBJECT_DEPENDS "${layout};${icon}")
+    else()
+        classdemo_embed_resource(${target} TFORM1 "${layout}")
+        classdemo_embed_resource(${target} MAINICON "${icon}")
+    endif()
+endfunction()
+
 # classdemo_embed_resource(target NAME file): builds `file` into `target` as the
-# resource NAME, found at run time with forms::FindResource("NAME").
+# resource NAME, found at run time with forms::backend::EmbeddedResource("NAME").
+# The registration compiles apart from the target's own sources, which so
+# never see the backend's headers.
 function(classdemo_embed_resource target name file)
     get_filename_component(source "${file}" ABSOLUTE)
-    set(generated "${CMAKE_CURRENT_BINARY_DIR}/resources/${name}.cpp")
+    set(generated "${CMAKE_CURRENT_BINARY_DIR}/resources/${target}/${name}.cpp")
     add_custom_command(
         OUTPUT "${generated}"
         COMMAND ${CMAKE_COMMAND} -DNAME=${name} -DSOURCE=${source} -DOUTPUT=${generated}
                 -P "${CLASSDEMO_EMBED_SCRIPT}"
         DEPENDS "${source}" "${CLASSDEMO_EMBED_SCRIPT}"
-        COMMENT "Embedding ${name}"
+        COMMENT "Embedding ${name} in ${target}"
         VERBATIM)
-    target_sources(${target} PRIVATE "${generated}")
-    target_link_libraries(${target} PRIVATE forms)
+    set(resources ${target}_${name}_resource)
+    add_library(${resources} OBJECT "${generated}")
+    target_link_libraries(${resources} PRIVATE forms_backend)
+    target_sources(${target} PRIVATE $<TARGET_OBJECTS:${resources}>)
+    target_link_libraries(${target} PRIVATE $<LINK_ONLY:forms_backend>)
 endfunction()
 
 set(CLASSDEMO_EMBED_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/EmbedResource.cmake")

@@ -12,6 +12,8 @@ packages=(
     # desktop tests and the tour: a virtual X server, a window manager, and what
     # drives the program through them
     xvfb openbox libx11-dev libxtst-dev
+    # the check that our headers still compile after <windows.h>
+    g++-mingw-w64-x86-64
     # fuzzing the readers of outside input: clang with libFuzzer and the sanitizers
     clang-14 libclang-rt-14-dev
 )

@@ -1,21 +1,20 @@
-// What a user sees when something goes wrong: a failing handler is shown and
-// the program runs on; a broken layout names its line.
+// What a user sees when a handler fails: the failure's text, decoded, in a box
+// titled with the program's name, and the program runs on. Which failures
+// reach the box, and with what bytes, the unit tests check on a recording backend.
 #include "OpenBoxes.h"
 #include "Watchdog.h"
 #include "forms/Application.h"
-#include "forms/EFormError.h"
 #include "forms/LayoutBinder.h"
 #include "forms/NameTable.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
-#include <new>
 #include <stdexcept>
-#include <string>
 
 namespace
 {
@@ -74,7 +73,7 @@ protected:
     Watchdog watchdog_;
 };
 
-TEST_F(Failures, AFailingHandlerIsShownAndTheProgramRunsOn)
+TEST_F(Failures, AFailingHandlersTextIsShownAsWrittenAndTheProgramRunsOn)
 {
     const struct
     {
@@ -82,12 +81,9 @@ TEST_F(Failures, AFailingHandlerIsShownAndTheProgramRunsOn)
         QString message;
     } cases[] = {
         {[] { throw Exception("\xBE\xCB\xB8\xB2 failed"); }, QStringLiteral("알림 failed")},
-        {[] { throw std::runtime_error("plain failure"); }, QStringLiteral("plain failure")},
         // A byte that is no character is marked, not dropped; carriage returns break lines.
         {[] { throw Exception("\x81\x41<b>\xFF</b>\r\nnext\rlast"); },
          QStringLiteral("갂<b>\uFFFD</b>\nnext\nlast")},
-        {[] { throw std::bad_alloc(); }, QStringLiteral("Out of memory")},
-        {[] { throw 42; }, QString()},
     };
     for (const auto& c : cases)
     {
@@ -95,7 +91,9 @@ TEST_F(Failures, AFailingHandlerIsShownAndTheProgramRunsOn)
         const std::vector<SeenBox> seen = ClickAndCloseBoxes(Button());
 
         ASSERT_EQ(seen.size(), 1U);
-        EXPECT_EQ(seen[0].title, QString::fromStdString(std::string(Application->Title().View())));
+        // The program's own file name, not text of the program's code page.
+        EXPECT_EQ(seen[0].title,
+                  QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
         EXPECT_EQ(seen[0].text, c.message);
         EXPECT_EQ(seen[0].icon, QMessageBox::Critical);
         EXPECT_TRUE(seen[0].plainText);
@@ -106,75 +104,6 @@ TEST_F(Failures, AFailingHandlerIsShownAndTheProgramRunsOn)
     form_->onClick = [&clicked] { clicked = true; };
     QTest::mouseClick(&Button(), Qt::LeftButton);
     EXPECT_TRUE(clicked);
-}
-
-TEST(BrokenLayout, EachMistakeNamesItsLine)
-{
-    const struct
-    {
-        const char* layout;
-        int line;
-        const char* problem;
-    } cases[] = {
-        {"object P: TProbeForm\n  Colour = clBtnFace\nend\n", 2, "no property Colour"},
-        {"object P: TProbeForm\n  Color = clPurple\nend\n", 2, "clPurple is not a colour"},
-        {"object P: TProbeForm\n  Left = 'ten'\nend\n", 2, "Left takes a number"},
-        {"object P: TProbeForm\n  OldCreateOrder = Maybe\nend\n", 2, "True or False"},
-        {"object P: TProbeForm\n  Font.Style = [fsBlink]\nend\n", 2, "fsBlink"},
-        {"object P: TForm2\nend\n", 1, "not TProbeForm"},
-        {"object P: TProbeForm\n\n  object Button1: TLabel\n  end\nend\n", 3, "TLabel"},
-        {"object P: TProbeForm\n  object Button3: TButton\n  end\nend\n", 2, "no field Button3"},
-        {"object P: TProbeForm\n  object Button1: TButton\n    OnClick = Nope\n  end\nend\n", 3,
-         "no handler Nope"},
-        {"object P: TProbeForm\n  object Button1: TButton\n    Default = True\n  end\nend\n", 3,
-         "no property Default"},
-        {"object P: TProbeForm\n  object Button1: TButton\n  end\n  object Button1: TButton\n"
-         "  end\nend\n",
-         4, "used twice"},
-        {"object P: TProbeForm\n  Left 10\nend\n", 2, "="},
-    };
-    for (const auto& c : cases)
-    {
-        const Owned<TProbeForm> form(new TProbeForm(Application));
-        try
-        {
-            forms::BindLayout(*form, form->Names(), c.layout, "TPROBEFORM", 96);
-            ADD_FAILURE() << "accepted:\n" << c.layout;
-        }
-        catch (const forms::EFormError& e)
-        {
-            const std::string message(e.Message().View());
-            EXPECT_EQ(e.Line(), c.line) << message;
-            EXPECT_NE(message.find("TPROBEFORM"), std::string::npos) << message;
-            EXPECT_NE(message.find("line " + std::to_string(c.line)), std::string::npos) << message;
-            EXPECT_NE(message.find(c.problem), std::string::npos) << message;
-        }
-    }
-}
-
-TEST(LayoutScaling, ALayoutStoredAtAnotherDensityIsScaledToTheScreen)
-{
-    const Owned<TProbeForm> form(new TProbeForm(Application));
-    forms::BindLayout(*form, form->Names(), R"(object P: TProbeForm
-  Left = 210
-  Top = 111
-  Width = 614
-  Height = 192
-  Font.Height = -12
-  PixelsPerInch = 96
-  object Button1: TButton
-    Left = 40
-    Top = 88
-    Width = 465
-    Height = 25
-  end
-end
-)",
-                      "TPROBEFORM", 144);
-    // Positions on the screen stay; sizes and everything inside grow by half.
-    EXPECT_EQ(form->BoundsRect(), (forms::Bounds{210, 111, 921, 288}));
-    EXPECT_EQ(form->Button1->BoundsRect(), (forms::Bounds{60, 132, 698, 38}));
-    EXPECT_EQ(form->Font().Height, -18);
 }
 
 } // namespace

@@ -1,34 +1,15 @@
 #include "forms/Application.h"
 
+#include "Seam.h"
 #include "forms/Form.h"
-#include "forms/Resources.h"
-#include "winapi/MessageBox.h"
 
-#include <cstdio>
-#include <filesystem>
 #include <new>
-#include <system_error>
 
 TApplication* Application = nullptr;
 
-namespace
-{
-
-// The program's file name without its extension, as a window list shows it.
-Text ProgramName()
-{
-    std::error_code error;
-    const auto path = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error || path.stem().empty())
-    {
-        return "classdemo";
-    }
-    return Text(path.stem().string());
-}
-
-} // namespace
-
-TApplication::TApplication() : forms::Component(nullptr), title_(ProgramName())
+TApplication::TApplication()
+    : forms::Component(nullptr),
+      seam_(std::make_unique<Seam>(Seam{forms::backend::MakePlatform(), {}, {}}))
 {
     Application = this;
 }
@@ -37,10 +18,10 @@ TApplication::~TApplication()
 {
     // Forms first: their windows belong to the window system that goes next.
     DestroyComponents();
-    if (backend_)
+    if (seam_->windows)
     {
-        winapi::SetMessageBoxPresenter(std::move(previousPresenter_));
-        backend_.reset();
+        winapi::SetMessageBoxPresenter(std::move(seam_->previousPresenter));
+        seam_->windows.reset();
     }
     if (Application == this)
     {
@@ -50,21 +31,21 @@ TApplication::~TApplication()
 
 void TApplication::Initialize()
 {
-    Native();
+    Started();
 }
 
-forms::Backend& TApplication::Native()
+TApplication::Seam& TApplication::Started()
 {
-    if (!backend_)
+    if (!seam_->windows)
     {
-        backend_ = forms::CreateBackend(title_.View(), forms::FindResource("MAINICON"));
-        forms::Backend* backend = backend_.get();
-        previousPresenter_ =
-            winapi::SetMessageBoxPresenter([backend](const winapi::MessageBoxCall& call) {
-                return backend->ShowMessageBox(call);
+        seam_->windows = seam_->platform->StartWindowSystem();
+        forms::backend::WindowSystem* windows = seam_->windows.get();
+        seam_->previousPresenter =
+            winapi::SetMessageBoxPresenter([windows](const winapi::MessageBoxCall& call) {
+                return windows->ShowMessageBox(call);
             });
     }
-    return *backend_;
+    return *seam_;
 }
 
 void TApplication::Adopt(TForm* form)
@@ -91,27 +72,27 @@ void TApplication::Run()
         return;
     }
     mainForm_->Show();
-    Native().Run();
+    Started().windows->Run();
 }
 
 void TApplication::Terminate()
 {
-    if (backend_)
+    if (seam_->windows)
     {
-        backend_->Quit();
+        seam_->windows->Quit();
     }
 }
 
 void TApplication::ShowException(const Exception* failure)
 {
     const Text message = failure == nullptr ? Text() : failure->Message();
-    if (backend_)
+    if (seam_->windows)
     {
-        backend_->ShowError(title_.View(), message.View());
+        seam_->windows->ShowError(message.View());
     }
     else
     {
-        std::fprintf(stderr, "%s: %s\n", title_.c_str(), message.c_str());
+        seam_->platform->ReportFailure(message.View());
     }
 }
 
@@ -147,6 +128,6 @@ void TApplication::Dispatch(const std::function<void()>& work) noexcept
     }
     catch (...)
     {
-        std::fputs("A failure could not be shown.\n", stderr);
+        seam_->platform->ReportFailure("A failure could not be shown.");
     }
 }

@@ -1,7 +1,6 @@
 #include "forms/Button.h"
 
-#include "forms/Application.h"
-#include "forms/Form.h"
+#include "Seam.h"
 
 TButton::TButton(forms::Component* owner) : forms::Component(owner) {}
 
@@ -20,40 +19,35 @@ void TButton::SetParent(TForm* parent)
         return;
     }
     parent_ = parent;
-    native_ = parent->Native().AddButton([this] {
-        // The window system's dispatch never sees a failure of ours.
-        if (Application != nullptr)
-        {
-            Application->Dispatch([this] { Click(); });
-        }
-    });
-    native_->SetBounds(bounds_);
-    native_->SetCaption(caption_);
-    native_->SetFont(parent->Font());
+    peer_ = std::make_unique<Peer>(
+        Peer{parent->peer_->window->MakeButton(forms::Guarded([this] { Click(); }))});
+    peer_->button->SetBounds(bounds_);
+    peer_->button->SetCaption(caption_);
+    peer_->button->SetFont(parent->Font());
     parent->AddButton(this);
 }
 
 void TButton::Detach() noexcept
 {
-    native_.reset();
+    peer_.reset();
     parent_ = nullptr;
 }
 
 void TButton::SetBounds(const forms::Bounds& bounds)
 {
     bounds_ = bounds;
-    if (native_)
+    if (peer_)
     {
-        native_->SetBounds(bounds_);
+        peer_->button->SetBounds(bounds_);
     }
 }
 
 void TButton::SetCaption(std::u16string caption)
 {
     caption_ = std::move(caption);
-    if (native_)
+    if (peer_)
     {
-        native_->SetCaption(caption_);
+        peer_->button->SetCaption(caption_);
     }
 }
 
@@ -68,9 +62,9 @@ void TButton::SetTabOrder(int tabOrder)
 
 void TButton::SetFont(const forms::Font& font)
 {
-    if (native_)
+    if (peer_)
     {
-        native_->SetFont(font);
+        peer_->button->SetFont(font);
     }
 }
 

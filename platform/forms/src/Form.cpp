@@ -1,10 +1,8 @@
 #include "forms/Form.h"
 
-#include "forms/Application.h"
-#include "forms/Button.h"
+#include "Seam.h"
 #include "forms/LayoutBinder.h"
 #include "forms/NameTable.h"
-#include "forms/Resources.h"
 
 #include <algorithm>
 #include <cctype>
@@ -16,10 +14,11 @@ TForm::TForm(forms::Component* owner) : forms::Component(owner)
     {
         throw Exception("A form cannot be made before the application object.");
     }
-    native_ = Application->Native().CreateWindow([this] { WindowClosed(); });
-    native_->SetBounds(bounds_);
-    native_->SetColor(color_);
-    native_->SetFont(font_);
+    peer_ = std::make_unique<Peer>(Peer{
+        Application->Started().windows->MakeWindow(forms::Guarded([this] { WindowClosed(); }))});
+    peer_->window->SetBounds(bounds_);
+    peer_->window->SetColor(color_);
+    peer_->window->SetFont(font_);
 }
 
 TForm::~TForm()
@@ -40,25 +39,25 @@ TForm::~TForm()
 void TForm::SetBounds(const forms::Bounds& bounds)
 {
     bounds_ = bounds;
-    native_->SetBounds(bounds_);
+    peer_->window->SetBounds(bounds_);
 }
 
 void TForm::SetCaption(std::u16string caption)
 {
     caption_ = std::move(caption);
-    native_->SetCaption(caption_);
+    peer_->window->SetCaption(caption_);
 }
 
 void TForm::SetColor(forms::Color color)
 {
     color_ = color;
-    native_->SetColor(color_);
+    peer_->window->SetColor(color_);
 }
 
 void TForm::SetFont(const forms::Font& font)
 {
     font_ = font;
-    native_->SetFont(font_);
+    peer_->window->SetFont(font_);
     for (TButton* button : buttons_)
     {
         button->SetFont(font_);
@@ -67,12 +66,12 @@ void TForm::SetFont(const forms::Font& font)
 
 void TForm::Show()
 {
-    native_->Show();
+    peer_->window->Show();
 }
 
 void TForm::Close()
 {
-    native_->Close();
+    peer_->window->Close();
 }
 
 void TForm::WindowClosed()
@@ -105,13 +104,13 @@ void TForm::ApplyTabOrder()
         };
         return key(a) < key(b);
     });
-    std::vector<forms::NativeButton*> natives;
-    natives.reserve(ordered.size());
+    std::vector<forms::backend::ButtonPeer*> peers;
+    peers.reserve(ordered.size());
     for (const TButton* button : ordered)
     {
-        natives.push_back(button->Native());
+        peers.push_back(button->peer_->button.get());
     }
-    native_->SetTabOrder(natives);
+    peer_->window->SetTabOrder(peers);
 }
 
 const forms::NameTable& TForm::Names() const
@@ -126,10 +125,11 @@ void TForm::ReadLayout()
     std::string resource(names.ClassName());
     std::transform(resource.begin(), resource.end(), resource.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    const std::string_view layout = forms::FindResource(resource);
+    TApplication::Seam& seam = Application->Started();
+    const std::string_view layout = seam.platform->Resource(resource);
     if (layout.empty())
     {
         throw Exception(Text("The layout ") + Text(resource) + " is not built into the program.");
     }
-    forms::BindLayout(*this, names, layout, resource, Application->Native().ScreenPixelsPerInch());
+    forms::BindLayout(*this, names, layout, resource, seam.windows->ScreenPixelsPerInch());
 }

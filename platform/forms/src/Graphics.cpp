@@ -1,5 +1,7 @@
 #include "forms/Graphics.h"
 
+#include "forms/SameName.h"
+
 #include <array>
 #include <utility>
 
@@ -12,7 +14,7 @@ std::optional<T> Lookup(const std::array<std::pair<std::string_view, T>, N>& tab
 {
     for (const auto& [key, value] : table)
     {
-        if (key == name)
+        if (forms::SameName(key, name))
         {
             return value;
         }

@@ -3,6 +3,7 @@
 #include "forms/EFormError.h"
 #include "forms/FormText.h"
 #include "forms/NameTable.h"
+#include "forms/SameName.h"
 
 #include <array>
 #include <cstdint>
@@ -60,9 +61,9 @@ public:
     bool Boolean() const
     {
         const std::string& name = Name();
-        if (name == "True" || name == "False")
+        if (SameName(name, "True") || SameName(name, "False"))
         {
-            return name == "True";
+            return SameName(name, "True");
         }
         Fail(property_.name + " takes True or False, not " + name);
     }
@@ -117,7 +118,7 @@ bool ApplyBound(TTarget& target, const Setting& setting)
     }};
     for (const auto& [name, side] : sides)
     {
-        if (name == setting.Property())
+        if (SameName(name, setting.Property()))
         {
             Bounds bounds = target.BoundsRect();
             bounds.*side = setting.Integer();
@@ -142,7 +143,7 @@ void Apply(TTarget& target,
     }
     for (const auto& [name, set] : table)
     {
-        if (name == setting.Property())
+        if (SameName(name, setting.Property()))
         {
             set(target, setting);
             return;
@@ -243,7 +244,7 @@ void ScaleToScreen(TForm& form, int screen)
 void BindButton(TForm& form, const NameTable& names, const ObjectText& object,
                 std::string_view resource)
 {
-    if (object.className != "TButton")
+    if (!SameName(object.className, "TButton"))
     {
         throw EFormError(resource, object.line, "class " + object.className + " is not known");
     }
@@ -265,7 +266,7 @@ void BindButton(TForm& form, const NameTable& names, const ObjectText& object,
     for (const Property& property : object.properties)
     {
         const Setting setting(resource, property);
-        if (property.name == "OnClick")
+        if (SameName(property.name, "OnClick"))
         {
             const std::string& handler = setting.Name();
             button->OnClick = names.Handler(form, handler);
@@ -285,7 +286,7 @@ void BindLayout(TForm& form, const NameTable& names, std::string_view layout,
                 std::string_view resource, int screenPixelsPerInch)
 {
     const ObjectText root = ReadFormText(layout, resource);
-    if (root.className != names.ClassName())
+    if (!SameName(root.className, names.ClassName()))
     {
         throw EFormError(resource, root.line,
                          "the layout is for class " + root.className + ", not " +
@@ -296,10 +297,11 @@ void BindLayout(TForm& form, const NameTable& names, std::string_view layout,
     {
         Apply(form, kFormProperties, Setting(resource, property), names.ClassName());
     }
-    std::set<std::string> used{root.name};
+    // Names ignore case here as everywhere in a layout.
+    std::set<std::string> used{FoldedName(root.name)};
     for (const ObjectText& child : root.children)
     {
-        if (!used.insert(child.name).second)
+        if (!used.insert(FoldedName(child.name)).second)
         {
             throw EFormError(resource, child.line, "the name " + child.name + " is used twice");
         }

@@ -1,9 +1,12 @@
 #include "DisplayCheck.h"
+#include "ProgramFile.h"
 #include "QtLog.h"
 #include "QtMessageBox.h"
 #include "QtWindow.h"
-#include "forms/Native.h"
+#include "forms/backend/Backend.h"
+#include "forms/backend/EmbeddedResources.h"
 #include "rtl/Exception.h"
+#include "text/Cp949.h"
 #include "winapi/MessageBox.h"
 
 #include <QApplication>
@@ -12,6 +15,7 @@
 #include <QScreen>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -20,10 +24,10 @@ namespace qtbackend
 namespace
 {
 
-class QtBackend final : public forms::Backend
+class QtWindowSystem final : public forms::backend::WindowSystem
 {
 public:
-    QtBackend(std::string_view programName, std::string_view iconBytes)
+    QtWindowSystem(const std::string& programName, std::string_view iconBytes)
         : programName_(programName), arguments_{programName_.data(), nullptr}, log_(programName_)
     {
         if (const auto why = WhyNoDisplay())
@@ -52,7 +56,7 @@ public:
         return screen == nullptr ? 96 : static_cast<int>(std::lround(screen->logicalDotsPerInch()));
     }
 
-    std::unique_ptr<forms::NativeWindow> CreateWindow(std::function<void()> onClosed) override
+    std::unique_ptr<forms::backend::WindowPeer> MakeWindow(std::function<void()> onClosed) override
     {
         return std::make_unique<QtWindow>(std::move(onClosed));
     }
@@ -63,13 +67,15 @@ public:
 
     int ShowMessageBox(const winapi::MessageBoxCall& call) override
     {
-        ShowNestedBox(IconForStyle(call.type), call.caption, call.text);
-        return IDOK;
+        ShowNestedBox(IconForStyle(call.type),
+                      QString::fromStdU16String(text::DecodeCp949(call.caption)), call.text);
+        return winapi::kIdOk;
     }
 
-    void ShowError(std::string_view title, std::string_view message) override
+    void ShowError(std::string_view message) override
     {
-        ShowNestedBox(QMessageBox::Critical, title, message);
+        // The program's name is the system's own text, never code page 949.
+        ShowNestedBox(QMessageBox::Critical, QString::fromStdString(programName_), message);
     }
 
 private:
@@ -80,11 +86,37 @@ private:
     std::unique_ptr<QApplication> application_;
 };
 
+class QtPlatform final : public forms::backend::Platform
+{
+public:
+    std::string_view Resource(std::string_view name) const override
+    {
+        return forms::backend::EmbeddedResource(name);
+    }
+
+    void ReportFailure(std::string_view message) noexcept override
+    {
+        std::fprintf(stderr, "%s: %.*s\n", programName_.c_str(), static_cast<int>(message.size()),
+                     message.data());
+    }
+
+    std::unique_ptr<forms::backend::WindowSystem> StartWindowSystem() override
+    {
+        return std::make_unique<QtWindowSystem>(programName_, Resource("MAINICON"));
+    }
+
+private:
+    std::string programName_ = ProgramFileStem();
+};
+
+// The program is built with this backend: application objects use it.
+const struct Registration
+{
+    Registration()
+    {
+        forms::backend::SetPlatformFactory([] { return std::make_unique<QtPlatform>(); });
+    }
+} registration;
+
 } // namespace
 } // namespace qtbackend
-
-std::unique_ptr<forms::Backend> forms::CreateBackend(std::string_view programName,
-                                                     std::string_view iconBytes)
-{
-    return std::make_unique<qtbackend::QtBackend>(programName, iconBytes);
-}

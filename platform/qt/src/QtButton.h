@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/Native.h"
+#include "forms/backend/Backend.h"
 
 #include <QPointer>
 #include <QPushButton>
@@ -8,7 +8,7 @@
 namespace qtbackend
 {
 
-class QtButton final : public forms::NativeButton
+class QtButton final : public forms::backend::ButtonPeer
 {
 public:
     QtButton(QWidget& window, std::function<void()> onClick);

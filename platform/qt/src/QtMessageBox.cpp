@@ -1,6 +1,7 @@
 #include "QtMessageBox.h"
 
-#include "Cp949.h"
+#include "Lines.h"
+#include "text/Cp949.h"
 #include "winapi/MessageBox.h"
 
 #include <QEventLoop>
@@ -8,9 +9,10 @@
 namespace qtbackend
 {
 
-void ShowNestedBox(QMessageBox::Icon icon, std::string_view title, std::string_view text)
+void ShowNestedBox(QMessageBox::Icon icon, const QString& title, std::string_view text)
 {
-    QMessageBox box(icon, DecodeCp949(title), LinesOf(DecodeCp949(text)), QMessageBox::Ok);
+    QMessageBox box(icon, title, LinesOf(QString::fromStdU16String(text::DecodeCp949(text))),
+                    QMessageBox::Ok);
     // Never rich text: a report that happens to look like HTML shows as written.
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::NonModal);
@@ -29,15 +31,15 @@ void ShowNestedBox(QMessageBox::Icon icon, std::string_view title, std::string_v
 
 QMessageBox::Icon IconForStyle(unsigned int style)
 {
-    switch (style & MB_ICONMASK)
+    switch (style & winapi::kIconMask)
     {
-    case MB_ICONERROR:
+    case winapi::kIconError:
         return QMessageBox::Critical;
-    case MB_ICONQUESTION:
+    case winapi::kIconQuestion:
         return QMessageBox::Question;
-    case MB_ICONWARNING:
+    case winapi::kIconWarning:
         return QMessageBox::Warning;
-    case MB_ICONINFORMATION:
+    case winapi::kIconInformation:
         return QMessageBox::Information;
     default:
         return QMessageBox::NoIcon;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMessageBox>
+#include <QString>
 
 #include <string_view>
 
@@ -10,8 +11,8 @@ namespace qtbackend
 // Shows a box with one OK button and returns once it is closed. It has no
 // owner and blocks nothing: its own event loop keeps every window working, so
 // boxes may open inside boxes to any depth. Quitting the program closes it.
-// Title and text are code page 949 bytes; a carriage return breaks a line.
-void ShowNestedBox(QMessageBox::Icon icon, std::string_view title, std::string_view text);
+// The text is code page 949 bytes; a carriage return breaks a line.
+void ShowNestedBox(QMessageBox::Icon icon, const QString& title, std::string_view text);
 
 // The icon that a message-box style asks for.
 QMessageBox::Icon IconForStyle(unsigned int style);

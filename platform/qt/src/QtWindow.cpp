@@ -67,16 +67,16 @@ void QtWindow::SetFont(const forms::Font& font)
     ApplyFont(*widget_, font, QPalette::WindowText);
 }
 
-std::unique_ptr<forms::NativeButton> QtWindow::AddButton(std::function<void()> onClick)
+std::unique_ptr<forms::backend::ButtonPeer> QtWindow::MakeButton(std::function<void()> onClick)
 {
     return std::make_unique<QtButton>(*widget_, std::move(onClick));
 }
 
-void QtWindow::SetTabOrder(const std::vector<forms::NativeButton*>& inOrder)
+void QtWindow::SetTabOrder(const std::vector<forms::backend::ButtonPeer*>& inOrder)
 {
     QWidget* previous = nullptr;
     firstInTabOrder_ = nullptr;
-    for (forms::NativeButton* native : inOrder)
+    for (forms::backend::ButtonPeer* native : inOrder)
     {
         QWidget* button = static_cast<QtButton*>(native)->Widget();
         if (previous == nullptr)

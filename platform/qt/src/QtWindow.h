@@ -1,7 +1,7 @@
 #pragma once
 
 #include "X11FrameExtents.h"
-#include "forms/Native.h"
+#include "forms/backend/Backend.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -25,7 +25,7 @@ private:
     std::function<void()> onClosed_;
 };
 
-class QtWindow final : public forms::NativeWindow
+class QtWindow final : public forms::backend::WindowPeer
 {
 public:
     explicit QtWindow(std::function<void()> onClosed);
@@ -34,8 +34,8 @@ public:
     void SetCaption(const std::u16string& caption) override;
     void SetColor(forms::Color color) override;
     void SetFont(const forms::Font& font) override;
-    std::unique_ptr<forms::NativeButton> AddButton(std::function<void()> onClick) override;
-    void SetTabOrder(const std::vector<forms::NativeButton*>& inOrder) override;
+    std::unique_ptr<forms::backend::ButtonPeer> MakeButton(std::function<void()> onClick) override;
+    void SetTabOrder(const std::vector<forms::backend::ButtonPeer*>& inOrder) override;
     void Show() override;
     void Close() override;
 

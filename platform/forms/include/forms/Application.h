@@ -1,10 +1,8 @@
 #pragma once
 
 #include "forms/Component.h"
-#include "forms/Native.h"
 #include "rtl/Exception.h"
 #include "rtl/Text.h"
-#include "winapi/MessageBoxPresenter.h"
 
 #include <functional>
 #include <memory>
@@ -38,29 +36,27 @@ public:
     void Terminate();
 
     // Shows the failure's message in a box of its own; with no window system,
-    // on standard error.
+    // where the platform puts such failures (on Linux, standard error).
     void ShowException(const Exception* failure);
 
     // Runs work and shows any failure that escapes it, so that none reaches
     // the window system's event dispatch. Never throws.
     void Dispatch(const std::function<void()>& work) noexcept;
 
-    const Text& Title() const noexcept { return title_; }
     TForm* MainForm() const noexcept { return mainForm_; }
-
-    // The window system, started on first need.
-    forms::Backend& Native();
 
 private:
     friend class TForm;
+    // The platform and, once started, its window system: the layer's own business.
+    struct Seam;
+    // Starts the window system on first need.
+    Seam& Started();
     void Adopt(TForm* form);
     // A form going away is no longer the main window.
     void Forget(const TForm* form) noexcept;
 
-    Text title_;
     TForm* mainForm_ = nullptr;
-    std::unique_ptr<forms::Backend> backend_;
-    winapi::MessageBoxPresenter previousPresenter_;
+    std::unique_ptr<Seam> seam_;
 };
 
 // The one application object, alive while the program's entry point runs.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "forms/Component.h"
-#include "forms/Native.h"
+#include "forms/Graphics.h"
 
 #include <functional>
 #include <memory>
@@ -35,10 +35,10 @@ public:
     // What a user's click does: runs OnClick with this button as the sender.
     void Click();
 
-    forms::NativeButton* Native() const noexcept { return native_.get(); }
-
 private:
     friend class TForm;
+    // What the window system shows of the button.
+    struct Peer;
     // The parent form is going: the button stays, with nothing to show.
     void Detach() noexcept;
 
@@ -46,5 +46,5 @@ private:
     forms::Bounds bounds_{0, 0, 75, 25};
     std::u16string caption_;
     int tabOrder_ = -1;
-    std::unique_ptr<forms::NativeButton> native_;
+    std::unique_ptr<Peer> peer_;
 };

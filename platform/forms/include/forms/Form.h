@@ -2,7 +2,6 @@
 
 #include "forms/Component.h"
 #include "forms/Graphics.h"
-#include "forms/Native.h"
 
 #include <memory>
 #include <string>
@@ -49,10 +48,10 @@ public:
 
     virtual const forms::NameTable& Names() const;
 
-    forms::NativeWindow& Native() const noexcept { return *native_; }
-
 private:
     friend class TButton;
+    // What the window system shows of the form.
+    struct Peer;
     void AddButton(TButton* button);
     void RemoveButton(TButton* button) noexcept;
     void ApplyTabOrder();
@@ -64,5 +63,5 @@ private:
     forms::Font font_;
     int pixelsPerInch_ = 96;
     std::vector<TButton*> buttons_;
-    std::unique_ptr<forms::NativeWindow> native_;
+    std::unique_ptr<Peer> peer_;
 };

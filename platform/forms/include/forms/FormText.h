@@ -6,6 +6,28 @@
 #include <variant>
 #include <vector>
 
+// The layout text: our own small format for a window and what is on it,
+// written as UTF-8 (a byte order mark may start it).
+//
+//   object Form1: TForm1          an object: its name, a colon, its class
+//     Caption = 'Hello'#33        a property: Name = value, one a line
+//     Font.Style = [fsBold]       a dotted name sets part of a property
+//     object Button1: TButton     objects nest inside objects
+//       OnClick = Button1Click
+//     end
+//   end                           every object closes with `end`
+//
+// A value is one of:
+//   - an integer: decimal, with an optional '-', or hexadecimal after '$';
+//     it must fit 32 signed bits;
+//   - a string: 'quoted' pieces (a doubled '' is one quote) and #NNNNN codes,
+//     each one UTF-16 code unit in decimal, written side by side with nothing
+//     between them; pieces may also be joined with '+' across lines;
+//   - an identifier: a bare name such as clBtnFace, True or Button1Click;
+//   - a set of identifiers in square brackets, [] being the empty set.
+// Keywords and names ignore the case of ASCII letters. Spaces, tabs and line
+// ends separate tokens; an object's header stays on one line, and so does
+// each property's name and its '='.
 namespace forms
 {
 
@@ -45,8 +67,8 @@ struct ObjectText
     std::vector<ObjectText> children;
 };
 
-// Reads one form layout in the stored-form text syntax (the text is UTF-8).
-// Any mistake raises EFormError naming `resource` and the line it is on.
+// Reads one layout in the text format above. Any mistake raises EFormError
+// naming `resource` and the line it is on.
 ObjectText ReadFormText(std::string_view text, std::string_view resource);
 
 } // namespace forms

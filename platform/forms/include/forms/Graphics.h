@@ -36,6 +36,16 @@ enum FontStyle : std::uint8_t
     kStrikeOut = 1U << 3U,
 };
 
+// A rectangle: where it starts, and how wide and high it is.
+struct Bounds
+{
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const Bounds&, const Bounds&) = default;
+};
+
 // Height follows the stored convention: negative is the character height in
 // pixels, positive the cell height.
 struct Font

@@ -2,6 +2,7 @@
 
 #include "forms/Button.h"
 #include "forms/Form.h"
+#include "forms/SameName.h"
 
 #include <functional>
 #include <string_view>
@@ -12,7 +13,7 @@ namespace forms
 
 // What a form class makes known to its stored layout, by name: the class's own
 // name (which names the layout), the fields that hold its components, and its
-// click handlers.
+// click handlers. Names are matched as layouts match them, ignoring case.
 class NameTable
 {
 public:
@@ -64,7 +65,7 @@ public:
     {
         for (const Field& field : fields_)
         {
-            if (field.name == name)
+            if (SameName(field.name, name))
             {
                 return field.assign(static_cast<TFormClass&>(form), component);
             }
@@ -76,7 +77,7 @@ public:
     {
         for (const Method& entry : methods_)
         {
-            if (entry.name == name)
+            if (SameName(entry.name, name))
             {
                 auto* target = &static_cast<TFormClass&>(form);
                 const auto method = entry.method;

@@ -1,8 +1,8 @@
-#include "forms/Resources.h"
+#include "forms/backend/EmbeddedResources.h"
 
 #include <map>
 
-namespace forms
+namespace forms::backend
 {
 namespace
 {
@@ -16,7 +16,7 @@ std::map<std::string_view, std::string_view>& Table()
 
 } // namespace
 
-std::string_view FindResource(std::string_view name)
+std::string_view EmbeddedResource(std::string_view name)
 {
     const auto& table = Table();
     const auto found = table.find(name);
@@ -34,4 +34,4 @@ ResourceRegistration::~ResourceRegistration()
     Table().erase(name_);
 }
 
-} // namespace forms
+} // namespace forms::backend

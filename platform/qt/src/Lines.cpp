@@ -1,0 +1,13 @@
+#include "Lines.h"
+
+namespace qtbackend
+{
+
+QString LinesOf(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QChar(u'\r'), QChar(u'\n'));
+    return text;
+}
+
+} // namespace qtbackend

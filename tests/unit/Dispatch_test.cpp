@@ -1,0 +1,188 @@
+// The one failure boundary: whatever the window system calls back runs inside
+// it, and a failure there is shown while the program runs on.
+#include "Cp949Texts.h"
+#include "Hex.h"
+#include "OnRecordingBackend.h"
+#include "ProbeForm.h"
+#include "TForm1.h"
+#include "forms/LayoutBinder.h"
+#include "winapi/MessageBox.h"
+
+#include <gtest/gtest.h>
+
+#include <new>
+#include <stdexcept>
+#include <string>
+
+namespace
+{
+
+using Box = RecordingBackend::Box;
+
+class Dispatch : public OnRecordingBackend
+{
+protected:
+    void SetUp() override
+    {
+        OnRecordingBackend::SetUp();
+        form_ = Owned<TProbeForm>(new TProbeForm(&application_));
+        forms::BindLayout(*form_, form_->Names(), R"(object Probe: TProbeForm
+  object Button1: TButton
+    OnClick = Button1Click
+  end
+end
+)",
+                          "TPROBEFORM", 96);
+    }
+
+    const RecordingBackend::Button& Button() const { return *LastWindow().buttons.at(0); }
+
+    Owned<TProbeForm> form_;
+};
+
+TEST_F(Dispatch, AFailingHandlerIsShownAndTheProgramRunsOn)
+{
+    const struct
+    {
+        std::function<void()> fail;
+        std::string message;
+    } cases[] = {
+        // Code page 949 bytes reach the box as they were raised.
+        {[] { throw Exception("\xBE\xCB\xB8\xB2 failed"); }, "\xBE\xCB\xB8\xB2 failed"},
+        {[] { throw std::runtime_error("plain failure"); }, "plain failure"},
+        {[] { throw std::bad_alloc(); }, "Out of memory"},
+        {[] { throw 42; }, ""},
+    };
+    for (const auto& c : cases)
+    {
+        form_->onClick = c.fail;
+        const std::size_t before = backend_.Boxes().size();
+        RecordingBackend::Click(Button());
+
+        ASSERT_EQ(backend_.Boxes().size(), before + 1);
+        EXPECT_EQ(backend_.Boxes().back().kind, Box::kError);
+        EXPECT_EQ(Hex(backend_.Boxes().back().text), Hex(c.message));
+    }
+
+    bool clicked = false;
+    form_->onClick = [&clicked] { clicked = true; };
+    RecordingBackend::Click(Button());
+    EXPECT_TRUE(clicked) << "the window still answers";
+}
+
+TEST_F(Dispatch, AFailureWhileTheWindowClosesIsShownToo)
+{
+    application_.CreateForm(&Form1);
+    backend_.onQuit = [] { throw Exception("quit failed"); };
+    RecordingBackend::Close(LastWindow());
+
+    ASSERT_EQ(backend_.Boxes().size(), 1U);
+    EXPECT_EQ(backend_.Boxes()[0].kind, Box::kError);
+    EXPECT_EQ(backend_.Boxes()[0].text, "quit failed");
+}
+
+TEST(NoWindowSystem, FailuresGoWhereThePlatformPutsThem)
+{
+    RecordingBackend unstarted;
+    unstarted.FailToStart("no display");
+    TApplication application;
+    EXPECT_THROW(application.Initialize(), Exception);
+    const Exception failure("no display");
+    application.ShowException(&failure);
+    EXPECT_FALSE(unstarted.Started());
+
+    ASSERT_EQ(unstarted.Boxes().size(), 1U);
+    EXPECT_EQ(unstarted.Boxes()[0].kind, Box::kReported);
+    EXPECT_EQ(unstarted.Boxes()[0].text, "no display");
+}
+
+class MainWindow : public OnRecordingBackend
+{
+protected:
+    void SetUp() override
+    {
+        OnRecordingBackend::SetUp();
+        application_.CreateForm(&Form1);
+    }
+
+    static std::string Report(const char* sum, const char* sumString, const char* value)
+    {
+        using namespace cp949;
+        return std::string(kSumLabel) + Hex(sum) + kTwoCr + kSumStringPrefix + Hex(sumString) +
+               kTwoCr + kValueLabel + Hex(value);
+    }
+
+    const RecordingBackend::Button& Button(std::size_t index) const
+    {
+        return *LastWindow().buttons.at(index);
+    }
+};
+
+TEST_F(MainWindow, EachButtonShowsItsReportUnderItsCaption)
+{
+    const struct
+    {
+        std::size_t button;
+        const char* caption;
+        std::string report;
+    } cases[] = {
+        {0, cp949::kCaptionProDelphi, Report("3", "300", "600")},
+        {0, cp949::kCaptionProDelphi, Report("3", "300", "600")}, // the same again
+        {1, cp949::kCaptionProDelphi2, Report("5", "500", "1000")},
+    };
+    for (const auto& c : cases)
+    {
+        const std::size_t before = backend_.Boxes().size();
+        RecordingBackend::Click(Button(c.button));
+
+        ASSERT_EQ(backend_.Boxes().size(), before + 1) << "one click, one box";
+        const Box& box = backend_.Boxes().back();
+        EXPECT_EQ(box.kind, Box::kMessage);
+        EXPECT_EQ(Hex(box.caption), c.caption);
+        EXPECT_EQ(Hex(box.text), c.report);
+        EXPECT_EQ(box.type, MB_OK | MB_ICONWARNING);
+        EXPECT_EQ(box.owner, nullptr);
+    }
+}
+
+// A click while a box is open starts a second run inside the first one's box.
+TEST_F(MainWindow, AClickWhileABoxIsOpenRunsOnItsOwn)
+{
+    bool nested = false;
+    backend_.whileBoxOpen = [this, &nested](const Box&) {
+        if (!nested)
+        {
+            nested = true;
+            RecordingBackend::Click(Button(1));
+        }
+    };
+    RecordingBackend::Click(Button(0));
+
+    ASSERT_EQ(backend_.Boxes().size(), 2U);
+    EXPECT_EQ(Hex(backend_.Boxes()[0].text), Report("3", "300", "600"));
+    EXPECT_EQ(Hex(backend_.Boxes()[1].text), Report("5", "500", "1000"));
+}
+
+TEST_F(MainWindow, RunShowsTheWindowAndClosingItEndsRun)
+{
+    backend_.whileRunning = [this] {
+        EXPECT_TRUE(LastWindow().visible);
+        EXPECT_EQ(backend_.Quits(), 0);
+        RecordingBackend::Close(LastWindow());
+    };
+    application_.Run();
+
+    EXPECT_EQ(backend_.Runs(), 1);
+    EXPECT_EQ(backend_.Quits(), 1);
+    EXPECT_FALSE(LastWindow().visible);
+    EXPECT_TRUE(backend_.Boxes().empty());
+}
+
+TEST_F(MainWindow, ClosingAnotherWindowLeavesTheProgramRunning)
+{
+    TProbeForm other(&application_);
+    RecordingBackend::Close(LastWindow());
+    EXPECT_EQ(backend_.Quits(), 0);
+}
+
+} // namespace

@@ -1,0 +1,196 @@
+// Laying a form out from its layout text, on a backend that records what the
+// window system would show.
+#include "OnRecordingBackend.h"
+#include "ProbeForm.h"
+#include "TForm1.h"
+#include "forms/EFormError.h"
+#include "forms/LayoutBinder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+
+using Layout = OnRecordingBackend;
+
+void Bind(TProbeForm& form, const char* layout, int screenPixelsPerInch = 96)
+{
+    forms::BindLayout(form, form.Names(), layout, "TPROBEFORM", screenPixelsPerInch);
+}
+
+TEST_F(Layout, TheProgramsWindowIsWhatItsLayoutSays)
+{
+    application_.CreateForm(&Form1);
+    const RecordingBackend::Window& window = LastWindow();
+
+    EXPECT_EQ(window.bounds, (forms::Bounds{210, 111, 614, 192}));
+    EXPECT_EQ(window.caption, u"Delphi에서 C++로 구현한 클래스를 사용하는 방법 예제.");
+    EXPECT_EQ(window.color, clBtnFace);
+    const forms::Font font{u"굴림", -12, clWindowText, forms::kDefaultCharset, 0};
+    EXPECT_EQ(window.font, font);
+    ASSERT_EQ(window.buttons.size(), 2U);
+    const struct
+    {
+        TButton* field;
+        forms::Bounds bounds;
+        std::u16string caption;
+    } expected[] = {
+        {Form1->Button1,
+         {40, 40, 465, 25},
+         u"C++에서 구현하고 생성한 클래스를 델파이에서 사용하는 예제 : 눌러 보세용."},
+        {Form1->Button2,
+         {40, 88, 465, 25},
+         u"이건 C++로 구현된 클래스를  델파이 유닛에서 생성 사용."},
+    };
+    for (std::size_t i = 0; i < 2; ++i)
+    {
+        const RecordingBackend::Button& shown = *window.buttons[i];
+        ASSERT_NE(expected[i].field, nullptr);
+        EXPECT_EQ(expected[i].field->Caption(), expected[i].caption);
+        EXPECT_EQ(shown.bounds, expected[i].bounds);
+        EXPECT_EQ(shown.caption, expected[i].caption);
+        EXPECT_EQ(shown.font, font) << "buttons take the window's font";
+    }
+    EXPECT_EQ(window.tabOrder, (std::vector<const RecordingBackend::Button*>{
+                                   window.buttons[0].get(), window.buttons[1].get()}));
+    EXPECT_FALSE(window.visible) << "a form shows only when asked";
+}
+
+TEST_F(Layout, TabOrderFollowsTheLayoutNotThePlacing)
+{
+    TProbeForm form(&application_);
+    forms::BindLayout(form, form.Names(), R"(object P: TProbeForm
+  object Button1: TButton
+    TabOrder = 1
+  end
+end
+)",
+                      "TPROBEFORM", 96);
+    auto* second = new TButton(&form);
+    second->SetParent(&form);
+    second->SetTabOrder(0);
+
+    const RecordingBackend::Window& window = LastWindow();
+    ASSERT_EQ(window.buttons.size(), 2U);
+    EXPECT_EQ(window.tabOrder, (std::vector<const RecordingBackend::Button*>{
+                                   window.buttons[1].get(), window.buttons[0].get()}));
+}
+
+TEST_F(Layout, NamesBindWhateverTheirCase)
+{
+    TProbeForm form(&application_);
+    Bind(form, R"(OBJECT p: tprobeform
+  caption = 'x'
+  font.height = -20
+  color = CLWINDOW
+  oldcreateorder = false
+  object button1: tbutton
+    onclick = button1click
+  END
+end
+)");
+    EXPECT_EQ(form.Caption(), u"x");
+    EXPECT_EQ(form.Font().Height, -20);
+    EXPECT_EQ(form.Color(), clWindow);
+    ASSERT_NE(form.Button1, nullptr) << "the field is found whatever the case";
+    bool clicked = false;
+    form.onClick = [&clicked] { clicked = true; };
+    RecordingBackend::Click(*LastWindow().buttons.at(0));
+    EXPECT_TRUE(clicked) << "the handler is found whatever the case";
+}
+
+TEST_F(Layout, EachMistakeNamesItsLine)
+{
+    const struct
+    {
+        const char* layout;
+        int line;
+        const char* problem;
+    } cases[] = {
+        {"object P: TProbeForm\n  Colour = clBtnFace\nend\n", 2, "no property Colour"},
+        {"object P: TProbeForm\n  Color = clPurple\nend\n", 2, "clPurple is not a colour"},
+        {"object P: TProbeForm\n  Left = 'ten'\nend\n", 2, "Left takes a number"},
+        {"object P: TProbeForm\n  OldCreateOrder = Maybe\nend\n", 2, "True or False"},
+        {"object P: TProbeForm\n  Font.Style = [fsBlink]\nend\n", 2, "fsBlink"},
+        {"object P: TProbeForm\n  PixelsPerInch = 0\nend\n", 2, "above zero"},
+        {"object P: TForm2\nend\n", 1, "not TProbeForm"},
+        {"object P: TProbeForm\n\n  object Button1: TLabel\n  end\nend\n", 3, "TLabel"},
+        {"object P: TProbeForm\n  object Button3: TButton\n  end\nend\n", 2, "no field Button3"},
+        {"object P: TProbeForm\n  object Button1: TButton\n    OnClick = Nope\n  end\nend\n", 3,
+         "no handler Nope"},
+        {"object P: TProbeForm\n  object Button1: TButton\n    Default = True\n  end\nend\n", 3,
+         "no property Default"},
+        {"object P: TProbeForm\n  object Button1: TButton\n  end\n  object Button1: TButton\n"
+         "  end\nend\n",
+         4, "used twice"},
+        // The same name in another case is still the same name.
+        {"object P: TProbeForm\n  object Button1: TButton\n  end\n  object BUTTON1: TButton\n"
+         "  end\nend\n",
+         4, "used twice"},
+        {"object P: TProbeForm\n  Left 10\nend\n", 2, "="},
+    };
+    for (const auto& c : cases)
+    {
+        TProbeForm form(&application_);
+        try
+        {
+            Bind(form, c.layout);
+            ADD_FAILURE() << "accepted:\n" << c.layout;
+        }
+        catch (const forms::EFormError& e)
+        {
+            const std::string message(e.Message().View());
+            EXPECT_EQ(e.Line(), c.line) << message;
+            EXPECT_NE(message.find("TPROBEFORM"), std::string::npos) << message;
+            EXPECT_NE(message.find("line " + std::to_string(c.line)), std::string::npos) << message;
+            EXPECT_NE(message.find(c.problem), std::string::npos) << message;
+        }
+    }
+}
+
+TEST_F(Layout, ALayoutStoredAtAnotherDensityIsScaledToTheScreen)
+{
+    TProbeForm form(&application_);
+    Bind(form, R"(object P: TProbeForm
+  Left = 210
+  Top = 111
+  Width = 614
+  Height = 192
+  Font.Height = -12
+  PixelsPerInch = 96
+  object Button1: TButton
+    Left = 40
+    Top = 88
+    Width = 465
+    Height = 25
+  end
+end
+)",
+         144);
+    // Positions on the screen stay; sizes and everything inside grow by half.
+    EXPECT_EQ(form.BoundsRect(), (forms::Bounds{210, 111, 921, 288}));
+    EXPECT_EQ(form.Button1->BoundsRect(), (forms::Bounds{60, 132, 698, 38}));
+    EXPECT_EQ(form.Font().Height, -18);
+    const RecordingBackend::Window& window = LastWindow();
+    EXPECT_EQ(window.bounds, form.BoundsRect()) << "the window system is told the scaled size";
+    EXPECT_EQ(window.buttons.at(0)->bounds, form.Button1->BoundsRect());
+    EXPECT_EQ(window.font.Height, -18);
+}
+
+TEST_F(Layout, AFormWhoseLayoutIsNotBuiltInSaysSo)
+{
+    try
+    {
+        TProbeForm* form = nullptr;
+        application_.CreateForm(&form);
+        ADD_FAILURE() << "a form without a layout was made";
+    }
+    catch (const Exception& e)
+    {
+        EXPECT_NE(std::string(e.Message().View()).find("TPROBEFORM"), std::string::npos);
+    }
+}
+
+} // namespace
