@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=${CLASSDEMO_FUZZ_SECONDS:-60}
-targets=(form_text)
+targets=(form_text cp949)
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz --target "${targets[@]/#/fuzz_}"
