@@ -1,8 +1,13 @@
 #include "DisplayCheck.h"
+#include "HangulFont.h"
 #include "ProgramFile.h"
 #include "QtLog.h"
 #include "QtMessageBox.h"
 #include "QtWindow.h"
+#include "QuitOnSignals.h"
+#include "SessionEnvironment.h"
+#include "X11WindowLoss.h"
+#include "X11WindowNames.h"
 #include "forms/backend/Backend.h"
 #include "forms/backend/EmbeddedResources.h"
 #include "rtl/Exception.h"
@@ -28,7 +33,8 @@ class QtWindowSystem final : public forms::backend::WindowSystem
 {
 public:
     QtWindowSystem(const std::string& programName, std::string_view iconBytes)
-        : programName_(programName), arguments_{programName_.data(), nullptr}, log_(programName_)
+        : programName_(programName), arguments_{programName_.data(), nullptr},
+          session_(programName_), log_(programName_)
     {
         if (const auto why = WhyNoDisplay())
         {
@@ -37,6 +43,10 @@ public:
         // Qt sees the program's name and nothing of its command line.
         application_ = std::make_unique<QApplication>(argumentCount_, arguments_.data());
         log_.Started();
+        WarnIfNoFontHasHangul(programName_);
+        loss_ = std::make_unique<X11WindowLoss>();
+        names_ = std::make_unique<X11WindowNames>();
+        signals_ = std::make_unique<QuitOnSignals>([this] { Quit(); });
         // The layer ends the program when the main window closes, not when the
         // last window does: a box left open must not keep it alive, nor a box
         // closed last end it early.
@@ -58,7 +68,7 @@ public:
 
     std::unique_ptr<forms::backend::WindowPeer> MakeWindow(std::function<void()> onClosed) override
     {
-        return std::make_unique<QtWindow>(std::move(onClosed));
+        return std::make_unique<QtWindow>(std::move(onClosed), *loss_);
     }
 
     void Run() override { QApplication::exec(); }
@@ -75,15 +85,19 @@ public:
     void ShowError(std::string_view message) override
     {
         // The program's name is the system's own text, never code page 949.
-        ShowNestedBox(QMessageBox::Critical, QString::fromStdString(programName_), message);
+        ShowFailureBox(QString::fromStdString(programName_), message);
     }
 
 private:
     std::string programName_;
     int argumentCount_ = 1;
     std::vector<char*> arguments_;
-    QtLog log_; // outlives the application, whose last words it passes on
+    SessionEnvironment session_; // outlives the application, which reads it
+    QtLog log_;                  // outlives the application, whose last words it passes on
     std::unique_ptr<QApplication> application_;
+    std::unique_ptr<X11WindowLoss> loss_;
+    std::unique_ptr<X11WindowNames> names_;
+    std::unique_ptr<QuitOnSignals> signals_;
 };
 
 class QtPlatform final : public forms::backend::Platform
