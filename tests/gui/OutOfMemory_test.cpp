@@ -47,8 +47,10 @@ TEST(OutOfMemory, InADemonstrationIsShownAndTheProgramRunsOn)
                     return report(call);
                 });
             std::vector<SeenBox> seen;
+            bool answeredWhileOpen = false;
             IdleSteps steps;
-            steps.Then([&seen] {
+            steps.Then([&] {
+                answeredWhileOpen = Answers(*window);
                 for (QMessageBox* box : OpenBoxes())
                 {
                     seen.push_back(Read(*box));
@@ -66,10 +68,12 @@ TEST(OutOfMemory, InADemonstrationIsShownAndTheProgramRunsOn)
             {
                 EXPECT_EQ(seen[0].text, QStringLiteral("Out of memory")) << c.name;
                 EXPECT_EQ(seen[0].icon, QMessageBox::Critical) << c.name;
+                EXPECT_FALSE(answeredWhileOpen) << "a failure's box must be modal";
             }
             else
             {
                 EXPECT_EQ(seen[0].icon, QMessageBox::Warning) << c.name;
+                EXPECT_TRUE(answeredWhileOpen) << "a report's box must leave the window usable";
             }
             EXPECT_EQ(LiveObjects(), before) << c.name << ": the object outlived its click";
             EXPECT_TRUE(Answers(*window));

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QObject>
+#include <QWindow>
 #include <QtTest/QTest>
 
 namespace
@@ -29,8 +30,11 @@ bool Answers(QWidget& window)
 {
     PressSeen filter;
     window.installEventFilter(&filter);
-    // The bottom-right corner: the layout puts nothing there.
-    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(window.width() - 4, window.height() - 4));
+    // Through the window system's window, as a real click comes, so that a modal box
+    // blocks it as it would a real one; at the bottom-right corner, where the layout puts
+    // nothing.
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
+                      QPoint(window.width() - 4, window.height() - 4));
     window.removeEventFilter(&filter);
     return filter.seen;
 }
