@@ -12,6 +12,10 @@ packages=(
     # desktop tests and the tour: a virtual X server, a window manager, and what
     # drives the program through them
     xvfb openbox libx11-dev libxtst-dev
+    # the driver's clicks and keys go through xdotool's library
+    libxdo-dev
+    # the style check that scripts/test.sh ends with: layout and names
+    clang-format-14 clang-tidy-14
     # the check that our headers still compile after <windows.h>
     g++-mingw-w64-x86-64
     # fuzzing the readers of outside input: clang with libFuzzer and the sanitizers

@@ -17,5 +17,5 @@ for preset in "${presets[@]}"; do
     cmake --build --preset "$preset"
     ctest --preset "$preset" -j "$(nproc)"
 done
-
+scripts/lint.sh "build/${presets[0]}"
 scripts/test-fuzz.sh

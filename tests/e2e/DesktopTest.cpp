@@ -9,51 +9,51 @@
 namespace e2e
 {
 
-void DesktopTest::startProgram()
+void DesktopTest::StartProgram()
 {
-    mainWindow_ = startProgramShowing(programPath(), expected::mainTitle);
+    mainWindow_ = StartProgramShowing(ProgramPath(), expected::kMainTitle);
 }
 
-xdrive::WindowId DesktopTest::startProgramShowing(const std::filesystem::path& program,
+xdrive::WindowId DesktopTest::StartProgramShowing(const std::filesystem::path& program,
                                                   std::string_view title)
 {
-    program_ = std::make_unique<xdrive::Program>(program, desktop_.programEnvironment());
-    return xdrive::waitForProgramWindow(x(), *program_, title, startTimeout);
+    program_ = std::make_unique<xdrive::Program>(program, desktop_.ProgramEnvironment());
+    return xdrive::WaitForProgramWindow(Server(), *program_, title, xdrive::kStartTimeout);
 }
 
-xdrive::WindowId DesktopTest::openBox(xdrive::Point clickAt, std::string_view title)
+xdrive::WindowId DesktopTest::OpenBox(xdrive::Point clickAt, std::string_view title)
 {
-    xdrive::click(x(), mainWindow_, clickAt);
-    return xdrive::waitForProgramWindow(x(), *program_, title, stepTimeout);
+    xdrive::Click(Server(), mainWindow_, clickAt);
+    return xdrive::WaitForProgramWindow(Server(), *program_, title, xdrive::kStepTimeout);
 }
 
-void DesktopTest::dismissBox(xdrive::WindowId box, xdrive::Key key)
+void DesktopTest::DismissBox(xdrive::WindowId box, xdrive::Key key)
 {
-    xdrive::waitForInputFocus(x(), box, stepTimeout);
-    xdrive::pressKey(x(), key);
-    xdrive::waitUntilGone(x(), box, stepTimeout);
+    xdrive::WaitForInputFocus(Server(), box, xdrive::kStepTimeout);
+    xdrive::PressKey(Server(), key);
+    xdrive::WaitUntilGone(Server(), box, xdrive::kStepTimeout);
 }
 
-xdrive::ProgramExit DesktopTest::closeMainWindow()
+xdrive::ProgramExit DesktopTest::CloseMainWindow()
 {
-    xdrive::requestClose(x(), mainWindow_);
-    return waitForExit();
+    xdrive::RequestClose(Server(), mainWindow_);
+    return WaitForExit();
 }
 
-xdrive::ProgramExit DesktopTest::waitForExit()
+xdrive::ProgramExit DesktopTest::WaitForExit()
 {
-    return program_->waitForExit(exitTimeout);
+    return program_->WaitForExit(xdrive::kExitTimeout);
 }
 
-::testing::AssertionResult DesktopTest::endedWith(const xdrive::ProgramExit& exit, int code)
+::testing::AssertionResult DesktopTest::EndedWith(const xdrive::ProgramExit& exit, int code)
 {
-    if (exit.exitedWith(code))
+    if (exit.ExitedWith(code))
     {
         return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure() << "expected the program to exit with code " << code
-                                         << ", but it " << exit.describe() << "; its stderr:\n"
-                                         << program_->standardError();
+                                         << ", but it " << exit.Describe() << "; its stderr:\n"
+                                         << program_->StandardError();
 }
 
 } // namespace e2e

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Timeouts.h"
 #include "expected/Program.h"
 #include "xdrive/Connection.h"
 #include "xdrive/Input.h"
 #include "xdrive/Program.h"
+#include "xdrive/Timeouts.h"
 #include "xdrive/VirtualDesktop.h"
 
 #include <gtest/gtest.h>
@@ -18,9 +18,11 @@ namespace e2e
 {
 
 // Names each instance of a parameterised test after its case's `name`.
-inline constexpr auto caseName = [](const auto& instance) {
+template <class Case>
+std::string CaseName(const ::testing::TestParamInfo<Case>& instance)
+{
     return std::string(instance.param.name);
-};
+}
 
 // Each test gets a desktop of its own, so that no window, focus or pointer position is left
 // over from another, and runs the program on it.
@@ -29,31 +31,32 @@ class DesktopTest : public ::testing::Test
 protected:
     explicit DesktopTest(const xdrive::DesktopOptions& options = {}) : desktop_(options) {}
 
-    xdrive::Connection& x() { return desktop_.connection(); }
-    xdrive::WindowId mainWindow() const { return mainWindow_; }
+    // The X server the desktop runs on.
+    xdrive::Connection& Server() { return desktop_.Server(); }
+    xdrive::WindowId MainWindow() const { return mainWindow_; }
 
     // Starts the program and waits for its main window.
-    void startProgram();
+    void StartProgram();
 
     // Starts `program` and waits for a window of it with this title.
-    xdrive::WindowId startProgramShowing(const std::filesystem::path& program,
+    xdrive::WindowId StartProgramShowing(const std::filesystem::path& program,
                                          std::string_view title);
 
     // Clicks the main window at the point and waits for a box with the title.
-    xdrive::WindowId openBox(xdrive::Point clickAt, std::string_view title);
+    xdrive::WindowId OpenBox(xdrive::Point clickAt, std::string_view title);
 
     // Once the box has the keyboard focus, presses the key and waits for the box to go.
-    void dismissBox(xdrive::WindowId box, xdrive::Key key);
+    void DismissBox(xdrive::WindowId box, xdrive::Key key);
 
     // Asks the main window to close, as the window manager's close button does, and waits for
     // the program to end.
-    xdrive::ProgramExit closeMainWindow();
+    xdrive::ProgramExit CloseMainWindow();
 
-    xdrive::ProgramExit waitForExit();
+    xdrive::ProgramExit WaitForExit();
 
     // Passes if the program ended with this exit code; otherwise shows how it ended and its
     // stderr.
-    ::testing::AssertionResult endedWith(const xdrive::ProgramExit& exit, int code);
+    ::testing::AssertionResult EndedWith(const xdrive::ProgramExit& exit, int code);
 
 private:
     xdrive::VirtualDesktop desktop_;

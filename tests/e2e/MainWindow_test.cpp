@@ -28,38 +28,38 @@ protected:
     MainWindowTest() : DesktopTest({.windowManager = GetParam().windowManager}) {}
 };
 
-TEST_P(MainWindowTest, OuterRectangleIs614x192At210x111)
+TEST_P(MainWindowTest, OuterRectangleIsTheOneLaidOut)
 {
-    startProgram();
+    StartProgram();
 
     // The window manager frames and places the window after it is mapped, and the program may
     // adjust to the frame it gets, so the rectangle is read until it settles there.
     xdrive::Rect area;
-    xdrive::pollUntil(stepTimeout, [&] {
-        area = xdrive::outerFrame(x(), mainWindow());
-        return area == expected::mainWindowArea;
+    xdrive::PollUntil(xdrive::kStepTimeout, [&] {
+        area = xdrive::OuterFrame(Server(), MainWindow());
+        return area == expected::kMainWindowArea;
     });
-    const auto extents = xdrive::frameExtents(x(), mainWindow());
-    EXPECT_EQ(area, expected::mainWindowArea)
-        << "client area " << xdrive::clientGeometry(x(), mainWindow()) << ", frame extents "
+    const auto extents = xdrive::FrameExtentsOf(Server(), MainWindow());
+    EXPECT_EQ(area, expected::kMainWindowArea)
+        << "client area " << xdrive::ClientGeometry(Server(), MainWindow()) << ", frame extents "
         << extents;
     if (GetParam().windowManager)
     {
         EXPECT_NE(extents, xdrive::FrameExtents{}) << "openbox put no frame around the window";
     }
-    EXPECT_EQ(xdrive::findWindows(x(), expected::mainTitle).size(), 1u);
+    EXPECT_EQ(xdrive::FindWindows(Server(), expected::kMainTitle).size(), 1u);
 }
 
 TEST_P(MainWindowTest, ClosingItEndsTheProgramWithCodeZero)
 {
-    startProgram();
-    EXPECT_TRUE(endedWith(closeMainWindow(), 0));
+    StartProgram();
+    EXPECT_TRUE(EndedWith(CloseMainWindow(), 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, MainWindowTest,
                          ::testing::Values(Desktop{"UnderOpenbox", true},
                                            Desktop{"WithoutWindowManager", false}),
-                         caseName);
+                         CaseName<Desktop>);
 
 } // namespace
 } // namespace e2e

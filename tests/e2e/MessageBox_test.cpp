@@ -21,11 +21,11 @@ using xdrive::Rect;
 
 // A few pixels inside opposite corners: a button smaller than it should be, or elsewhere,
 // misses one of these clicks even when it still catches one at its centre.
-constexpr Point nearTopLeft(const Rect& r)
+constexpr Point NearTopLeft(const Rect& r)
 {
     return {r.x + 3, r.y + 3};
 }
-constexpr Point nearBottomRight(const Rect& r)
+constexpr Point NearBottomRight(const Rect& r)
 {
     return {r.x + r.width - 4, r.y + r.height - 4};
 }
@@ -44,15 +44,15 @@ void PrintTo(const BoxCase& c, std::ostream* out)
     *out << c.name;
 }
 
-constexpr BoxCase boxCases[] = {
-    {"Button1AtItsCentreThenReturn", expected::button1, expected::button2,
-     expected::button1.area.centre(), Key::Return},
-    {"Button2AtItsCentreThenReturn", expected::button2, expected::button1,
-     expected::button2.area.centre(), Key::Return},
-    {"Button1NearItsTopLeftThenSpace", expected::button1, expected::button2,
-     nearTopLeft(expected::button1.area), Key::Space},
-    {"Button2NearItsBottomRightThenEscape", expected::button2, expected::button1,
-     nearBottomRight(expected::button2.area), Key::Escape},
+constexpr BoxCase kBoxCases[] = {
+    {"Button1AtItsCentreThenReturn", expected::kButton1, expected::kButton2,
+     expected::kButton1.area.Centre(), Key::Return},
+    {"Button2AtItsCentreThenReturn", expected::kButton2, expected::kButton1,
+     expected::kButton2.area.Centre(), Key::Return},
+    {"Button1NearItsTopLeftThenSpace", expected::kButton1, expected::kButton2,
+     NearTopLeft(expected::kButton1.area), Key::Space},
+    {"Button2NearItsBottomRightThenEscape", expected::kButton2, expected::kButton1,
+     NearBottomRight(expected::kButton2.area), Key::Escape},
 };
 
 class MessageBoxTest : public DesktopTest, public ::testing::WithParamInterface<BoxCase>
@@ -62,22 +62,23 @@ class MessageBoxTest : public DesktopTest, public ::testing::WithParamInterface<
 TEST_P(MessageBoxTest, ClickOpensATopLevelBoxThatTheKeyCloses)
 {
     const auto& c = GetParam();
-    startProgram();
+    StartProgram();
 
-    const auto box = openBox(c.clickAt, c.button.boxTitle);
-    EXPECT_NE(box, mainWindow());
-    EXPECT_EQ(xdrive::transientFor(x(), box), std::nullopt)
+    const auto box = OpenBox(c.clickAt, c.button.boxTitle);
+    EXPECT_NE(box, MainWindow());
+    EXPECT_EQ(xdrive::TransientFor(Server(), box), std::nullopt)
         << "the box belongs to another window; it should have no owner";
-    EXPECT_EQ(xdrive::findWindows(x(), c.button.boxTitle).size(), 1u) << "one click, one box";
-    EXPECT_TRUE(xdrive::findWindows(x(), c.other.boxTitle).empty())
+    EXPECT_EQ(xdrive::FindWindows(Server(), c.button.boxTitle).size(), 1u) << "one click, one box";
+    EXPECT_TRUE(xdrive::FindWindows(Server(), c.other.boxTitle).empty())
         << c.button.name << " also opened the box of " << c.other.name;
 
-    dismissBox(box, c.key);
-    EXPECT_TRUE(xdrive::isShown(x(), mainWindow()));
-    EXPECT_TRUE(endedWith(closeMainWindow(), 0));
+    DismissBox(box, c.key);
+    EXPECT_TRUE(xdrive::IsShown(Server(), MainWindow()));
+    EXPECT_TRUE(EndedWith(CloseMainWindow(), 0));
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, MessageBoxTest, ::testing::ValuesIn(boxCases), caseName);
+INSTANTIATE_TEST_SUITE_P(Buttons, MessageBoxTest, ::testing::ValuesIn(kBoxCases),
+                         CaseName<BoxCase>);
 
 struct CloseOrder
 {
@@ -96,28 +97,28 @@ class TwoBoxesTest : public DesktopTest, public ::testing::WithParamInterface<Cl
 
 TEST_P(TwoBoxesTest, Button2OpensASecondBoxWhileTheFirstIsOpen)
 {
-    startProgram();
-    const auto first = openBox(expected::button1.area.centre(), expected::button1.boxTitle);
+    StartProgram();
+    const auto first = OpenBox(expected::kButton1.area.Centre(), expected::kButton1.boxTitle);
     // The click lands on the main window while the first box is up: it must still respond.
-    const auto second = openBox(expected::button2.area.centre(), expected::button2.boxTitle);
+    const auto second = OpenBox(expected::kButton2.area.Centre(), expected::kButton2.boxTitle);
     ASSERT_NE(first, second);
-    ASSERT_TRUE(xdrive::isShown(x(), first)) << "opening the second box closed the first";
+    ASSERT_TRUE(xdrive::IsShown(Server(), first)) << "opening the second box closed the first";
 
     const auto [closedFirst, closedLast] =
         GetParam().firstOpenedFirst ? std::pair(first, second) : std::pair(second, first);
-    xdrive::activate(x(), closedFirst);
-    dismissBox(closedFirst, Key::Return);
-    EXPECT_TRUE(xdrive::isShown(x(), closedLast)) << "closing one box closed the other too";
-    xdrive::activate(x(), closedLast);
-    dismissBox(closedLast, Key::Return);
+    xdrive::Activate(Server(), closedFirst);
+    DismissBox(closedFirst, Key::Return);
+    EXPECT_TRUE(xdrive::IsShown(Server(), closedLast)) << "closing one box closed the other too";
+    xdrive::Activate(Server(), closedLast);
+    DismissBox(closedLast, Key::Return);
 
-    EXPECT_TRUE(endedWith(closeMainWindow(), 0));
+    EXPECT_TRUE(EndedWith(CloseMainWindow(), 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(CloseOrders, TwoBoxesTest,
                          ::testing::Values(CloseOrder{"FirstOpenedClosedFirst", true},
                                            CloseOrder{"LastOpenedClosedFirst", false}),
-                         caseName);
+                         CaseName<CloseOrder>);
 
 } // namespace
 } // namespace e2e

@@ -5,7 +5,7 @@
 namespace e2e
 {
 
-std::filesystem::path programPath()
+std::filesystem::path ProgramPath()
 {
     if (const char* chosen = std::getenv("CLASSDEMO_PROGRAM"); chosen != nullptr && *chosen != '\0')
     {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace e2e
 {
 namespace
@@ -17,12 +19,13 @@ class StartupFailure : public DesktopTest
 // read it the program ends, reporting failure.
 TEST_F(StartupFailure, ABrokenLayoutIsShownAndTheProgramExitsWithOne)
 {
-    const auto box = startProgramShowing(CLASSDEMO_BROKEN_PROGRAM, "classdemo-broken-layout");
-    EXPECT_TRUE(xdrive::findWindows(x(), expected::mainTitle).empty())
+    const std::filesystem::path program = CLASSDEMO_BROKEN_PROGRAM;
+    const auto box = StartProgramShowing(program, program.filename().string());
+    EXPECT_TRUE(xdrive::FindWindows(Server(), expected::kMainTitle).empty())
         << "the main window must not open from a broken layout";
 
-    dismissBox(box, xdrive::Key::Return);
-    EXPECT_TRUE(endedWith(waitForExit(), 1));
+    DismissBox(box, xdrive::Key::Return);
+    EXPECT_TRUE(EndedWith(WaitForExit(), 1));
 }
 
 } // namespace

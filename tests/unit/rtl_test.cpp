@@ -68,9 +68,9 @@ TEST(Text, IsEmptyByDefaultAndJoinsByteForByte)
 
 struct Counted : TObject
 {
-    explicit Counted(int& destroyed) : destroyed_(destroyed) {}
-    ~Counted() override { ++destroyed_; }
-    int& destroyed_;
+    explicit Counted(int& destroyed) : destroyedCount(destroyed) {}
+    ~Counted() override { ++destroyedCount; }
+    int& destroyedCount;
 };
 
 TEST(Free, DestroysThroughTheVirtualDestructorAndIgnoresNull)

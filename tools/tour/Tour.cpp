@@ -7,6 +7,7 @@
 #include "xdrive/Program.h"
 #include "xdrive/ProgramWindow.h"
 #include "xdrive/Screenshot.h"
+#include "xdrive/Timeouts.h"
 #include "xdrive/VirtualDesktop.h"
 #include "xdrive/Windows.h"
 
@@ -19,41 +20,38 @@ namespace tour
 namespace
 {
 
-using xdrive::milliseconds;
+using xdrive::kExitTimeout;
+using xdrive::kStartTimeout;
+using xdrive::kStepTimeout;
 
-// Generous, since the tour may run on a slow or busy machine; they only keep it from hanging.
-constexpr milliseconds startTimeout{30000};
-constexpr milliseconds stepTimeout{10000};
-constexpr milliseconds exitTimeout{15000};
-
-void screenshot(xdrive::Connection& connection, xdrive::WindowId window,
+void Screenshot(xdrive::Connection& connection, xdrive::WindowId window,
                 const std::filesystem::path& file, const std::string& what, std::ostream& out)
 {
-    const auto saved = xdrive::saveScreenshot(connection, xdrive::outerFrame(connection, window),
-                                              file, stepTimeout);
+    const auto saved = xdrive::SaveScreenshot(connection, xdrive::OuterFrame(connection, window),
+                                              file, kStepTimeout);
     out << "saved " << file.string() << " (" << saved.width << 'x' << saved.height << ", " << what
         << ")\n";
 }
 
-void visit(xdrive::Connection& connection, xdrive::Program& program, xdrive::WindowId mainWindow,
+void Visit(xdrive::Connection& connection, xdrive::Program& program, xdrive::WindowId mainWindow,
            const expected::Button& button, const std::filesystem::path& outputDir,
            std::ostream& out)
 {
-    xdrive::click(connection, mainWindow, button.area.centre());
+    xdrive::Click(connection, mainWindow, button.area.Centre());
     const auto box =
-        xdrive::waitForProgramWindow(connection, program, button.boxTitle, stepTimeout);
-    xdrive::waitForInputFocus(connection, box, stepTimeout);
-    screenshot(connection, box, outputDir / button.boxPicture,
+        xdrive::WaitForProgramWindow(connection, program, button.boxTitle, kStepTimeout);
+    xdrive::WaitForInputFocus(connection, box, kStepTimeout);
+    Screenshot(connection, box, outputDir / button.boxPicture,
                "the box \"" + std::string(button.boxTitle) + "\" that " + std::string(button.name) +
                    " opens",
                out);
-    xdrive::pressKey(connection, xdrive::Key::Return);
-    xdrive::waitUntilGone(connection, box, stepTimeout);
+    xdrive::PressKey(connection, xdrive::Key::Return);
+    xdrive::WaitUntilGone(connection, box, kStepTimeout);
 }
 
 } // namespace
 
-bool runTour(const std::filesystem::path& program, const std::filesystem::path& outputDir,
+bool RunTour(const std::filesystem::path& program, const std::filesystem::path& outputDir,
              std::ostream& out)
 {
     std::unique_ptr<xdrive::Program> run;
@@ -61,26 +59,27 @@ bool runTour(const std::filesystem::path& program, const std::filesystem::path& 
     {
         std::filesystem::create_directories(outputDir);
         xdrive::VirtualDesktop desktop;
-        auto& connection = desktop.connection();
-        out << "virtual desktop on display " << desktop.displayName() << " with openbox\n";
+        auto& connection = desktop.Server();
+        out << "virtual desktop on display " << desktop.DisplayName() << " with openbox\n";
 
-        run = std::make_unique<xdrive::Program>(program, desktop.programEnvironment());
+        run = std::make_unique<xdrive::Program>(program, desktop.ProgramEnvironment());
         const auto mainWindow =
-            xdrive::waitForProgramWindow(connection, *run, expected::mainTitle, startTimeout);
-        screenshot(connection, mainWindow, outputDir / "window.png", "the main window", out);
+            xdrive::WaitForProgramWindow(connection, *run, expected::kMainTitle, kStartTimeout);
+        Screenshot(connection, mainWindow, outputDir / expected::kMainWindowPicture,
+                   "the main window", out);
 
-        for (const auto& button : expected::buttons)
+        for (const auto& button : expected::kButtons)
         {
-            visit(connection, *run, mainWindow, button, outputDir, out);
+            Visit(connection, *run, mainWindow, button, outputDir, out);
         }
 
-        xdrive::requestClose(connection, mainWindow);
-        const auto exit = run->waitForExit(exitTimeout);
-        out << program.filename().string() << " " << exit.describe()
+        xdrive::RequestClose(connection, mainWindow);
+        const auto exit = run->WaitForExit(kExitTimeout);
+        out << program.filename().string() << " " << exit.Describe()
             << " after its main window was closed\n";
-        if (!exit.exitedWith(0))
+        if (!exit.ExitedWith(0))
         {
-            out << "expected exit code 0; its stderr:\n" << run->standardError();
+            out << "expected exit code 0; its stderr:\n" << run->StandardError();
             return false;
         }
         return true;
@@ -90,7 +89,7 @@ bool runTour(const std::filesystem::path& program, const std::filesystem::path& 
         const std::string what = failure.what();
         out << "tour failed: " << what << '\n';
         // Some failures quote the program's stderr already; the others need it as much.
-        if (const auto said = run ? run->standardError() : std::string();
+        if (const auto said = run ? run->StandardError() : std::string();
             !said.empty() && what.find(said) == std::string::npos)
         {
             out << "the program's stderr so far:\n" << said;

@@ -10,7 +10,7 @@ namespace tour
 // window, presses each button, looks at the box it opens and dismisses it with Enter, then
 // closes the main window. Saves a screenshot of each window into the output directory and
 // tells on out what it saved and how the program ended. True if all went as expected.
-bool runTour(const std::filesystem::path& program, const std::filesystem::path& outputDir,
+bool RunTour(const std::filesystem::path& program, const std::filesystem::path& outputDir,
              std::ostream& out);
 
 } // namespace tour

@@ -1,5 +1,7 @@
 #include "Tour.h"
 
+#include "expected/Program.h"
+
 #include <iostream>
 
 int main(int argc, char** argv)
@@ -9,8 +11,13 @@ int main(int argc, char** argv)
         std::cerr << "usage: " << (argc > 0 ? argv[0] : "classdemo-tour")
                   << " PROGRAM OUTPUT-DIRECTORY\n"
                      "Runs PROGRAM on a virtual desktop, presses its buttons and saves\n"
-                     "window.png, box-button1.png and box-button2.png into OUTPUT-DIRECTORY.\n";
+                  << expected::kMainWindowPicture;
+        for (const auto& button : expected::kButtons)
+        {
+            std::cerr << ", " << button.boxPicture;
+        }
+        std::cerr << " into OUTPUT-DIRECTORY.\n";
         return 2;
     }
-    return tour::runTour(argv[1], argv[2], std::cout) ? 0 : 1;
+    return tour::RunTour(argv[1], argv[2], std::cout) ? 0 : 1;
 }

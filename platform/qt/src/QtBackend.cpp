@@ -130,7 +130,7 @@ const struct Registration
     {
         forms::backend::SetPlatformFactory([] { return std::make_unique<QtPlatform>(); });
     }
-} registration;
+} kRegistration;
 
 } // namespace
 } // namespace qtbackend

@@ -46,8 +46,6 @@ public:
     void Show() override;
     void Close() override;
 
-    QWidget& Widget() { return *widget_; }
-
 private:
     void Place();
 

@@ -18,18 +18,18 @@ namespace xdrive
 namespace
 {
 
-std::string systemError(const std::string& what, int error)
+std::string SystemError(const std::string& what, int error)
 {
     return what + ": " + std::strerror(error);
 }
 
-std::string findExecutable(const std::string& name, const Environment& environment)
+std::string FindExecutable(const std::string& name, const Environment& environment)
 {
     if (name.find('/') != std::string::npos)
     {
         return name;
     }
-    const std::string path = environment.get("PATH").value_or("/usr/local/bin:/usr/bin:/bin");
+    const std::string path = environment.Get("PATH").value_or("/usr/local/bin:/usr/bin:/bin");
     std::size_t start = 0;
     while (start <= path.size())
     {
@@ -45,18 +45,18 @@ std::string findExecutable(const std::string& name, const Environment& environme
     throw Failure("cannot find " + name + " in PATH " + path);
 }
 
-int openOutput(const std::filesystem::path& path)
+int OpenOutput(const std::filesystem::path& path)
 {
     const std::string name = path.empty() ? std::string("/dev/null") : path.string();
     const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0)
     {
-        throw Failure(systemError("cannot open " + name, errno));
+        throw Failure(SystemError("cannot open " + name, errno));
     }
     return fd;
 }
 
-ExitStatus decode(int status)
+ExitStatus Decode(int status)
 {
     if (WIFSIGNALED(status))
     {
@@ -80,7 +80,7 @@ struct ExecPlan
     pid_t parent;
 };
 
-[[noreturn]] void becomeChild(const ExecPlan& plan) noexcept
+[[noreturn]] void BecomeChild(const ExecPlan& plan) noexcept
 {
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (::getppid() != plan.parent)
@@ -100,7 +100,7 @@ struct ExecPlan
 
 } // namespace
 
-std::string ExitStatus::describe() const
+std::string ExitStatus::Describe() const
 {
     if (kind == Kind::Exited)
     {
@@ -115,11 +115,11 @@ ChildProcess::ChildProcess(const SpawnOptions& options)
     {
         throw Failure("no program given to start");
     }
-    name_ = options.argv.front();
-    const std::string executable = findExecutable(name_, options.environment);
+    const std::string& name = options.argv.front();
+    const std::string executable = FindExecutable(name, options.environment);
 
     std::vector<std::string> arguments = options.argv;
-    std::vector<std::string> environment = options.environment.entries();
+    std::vector<std::string> environment = options.environment.Entries();
     std::vector<char*> argv;
     for (auto& argument : arguments)
     {
@@ -134,54 +134,54 @@ ChildProcess::ChildProcess(const SpawnOptions& options)
     envp.push_back(nullptr);
 
     FileDescriptor in(::open("/dev/null", O_RDONLY | O_CLOEXEC));
-    if (in.get() < 0)
+    if (in.Get() < 0)
     {
-        throw Failure(systemError("cannot open /dev/null", errno));
+        throw Failure(SystemError("cannot open /dev/null", errno));
     }
-    FileDescriptor out(openOutput(options.stdoutPath));
-    FileDescriptor err(openOutput(options.stderrPath));
+    FileDescriptor out(OpenOutput(options.stdoutPath));
+    FileDescriptor err(OpenOutput(options.stderrPath));
     int reportPipe[2] = {-1, -1};
     if (::pipe2(reportPipe, O_CLOEXEC) != 0)
     {
-        throw Failure(systemError("cannot create a pipe", errno));
+        throw Failure(SystemError("cannot create a pipe", errno));
     }
     FileDescriptor reportRead(reportPipe[0]);
     FileDescriptor reportWrite(reportPipe[1]);
 
-    const ExecPlan plan{executable.c_str(), argv.data(), envp.data(),         in.get(),
-                        out.get(),          err.get(),   options.inheritedFd, reportWrite.get(),
+    const ExecPlan plan{executable.c_str(), argv.data(), envp.data(),         in.Get(),
+                        out.Get(),          err.Get(),   options.inheritedFd, reportWrite.Get(),
                         ::getpid()};
     pid_ = ::fork();
     if (pid_ < 0)
     {
-        throw Failure(systemError("cannot fork to start " + name_, errno));
+        throw Failure(SystemError("cannot fork to start " + name, errno));
     }
     if (pid_ == 0)
     {
-        becomeChild(plan);
+        BecomeChild(plan);
     }
 
     // The pipe closes on a successful exec; an errno arrives through it if exec failed.
-    reportWrite.reset();
+    reportWrite.Reset();
     int childError = 0;
     ssize_t got = 0;
     do
     {
-        got = ::read(reportRead.get(), &childError, sizeof childError);
+        got = ::read(reportRead.Get(), &childError, sizeof childError);
     } while (got < 0 && errno == EINTR);
     if (got > 0)
     {
-        kill();
-        throw Failure(systemError("cannot run " + executable, childError));
+        Kill();
+        throw Failure(SystemError("cannot run " + executable, childError));
     }
 }
 
 ChildProcess::~ChildProcess()
 {
-    kill();
+    Kill();
 }
 
-std::optional<ExitStatus> ChildProcess::poll()
+std::optional<ExitStatus> ChildProcess::Poll()
 {
     if (!status_)
     {
@@ -193,7 +193,7 @@ std::optional<ExitStatus> ChildProcess::poll()
         } while (reaped < 0 && errno == EINTR);
         if (reaped == pid_)
         {
-            status_ = decode(status);
+            status_ = Decode(status);
         }
         else if (reaped < 0)
         {
@@ -204,29 +204,29 @@ std::optional<ExitStatus> ChildProcess::poll()
     return status_;
 }
 
-std::optional<ExitStatus> ChildProcess::waitFor(milliseconds timeout)
+std::optional<ExitStatus> ChildProcess::WaitFor(milliseconds timeout)
 {
-    pollUntil(
-        timeout, [this] { return poll().has_value(); }, milliseconds(10));
+    PollUntil(
+        timeout, [this] { return Poll().has_value(); }, milliseconds(10));
     return status_;
 }
 
-ExitStatus ChildProcess::terminate(milliseconds grace)
+ExitStatus ChildProcess::Terminate(milliseconds grace)
 {
-    if (!poll())
+    if (!Poll())
     {
         ::kill(pid_, SIGTERM);
-        if (auto status = waitFor(grace))
+        if (auto status = WaitFor(grace))
         {
             return *status;
         }
     }
-    return kill();
+    return Kill();
 }
 
-ExitStatus ChildProcess::kill()
+ExitStatus ChildProcess::Kill()
 {
-    if (!poll())
+    if (!Poll())
     {
         ::kill(pid_, SIGKILL);
         int status = 0;
@@ -235,7 +235,7 @@ ExitStatus ChildProcess::kill()
         {
             reaped = ::waitpid(pid_, &status, 0);
         } while (reaped < 0 && errno == EINTR);
-        status_ = reaped == pid_ ? decode(status) : ExitStatus{ExitStatus::Kind::Exited, -1};
+        status_ = reaped == pid_ ? Decode(status) : ExitStatus{ExitStatus::Kind::Exited, -1};
     }
     return *status_;
 }

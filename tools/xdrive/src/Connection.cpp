@@ -6,7 +6,7 @@
 namespace xdrive
 {
 
-Atom Connection::Native::atom(const std::string& name)
+Atom Connection::Native::AtomNamed(const std::string& name)
 {
     if (const auto known = atoms.find(name); known != atoms.end())
     {
@@ -17,10 +17,9 @@ Atom Connection::Native::atom(const std::string& name)
     return created;
 }
 
-Connection::Connection(const std::string& displayName)
-    : displayName_(displayName), native_(std::make_unique<Native>())
+Connection::Connection(const std::string& displayName) : native_(std::make_unique<Native>())
 {
-    installErrorHandlers();
+    InstallErrorHandlers();
     native_->display = XOpenDisplay(displayName.c_str());
     if (native_->display == nullptr)
     {
@@ -28,19 +27,27 @@ Connection::Connection(const std::string& displayName)
     }
     native_->screen = XDefaultScreen(native_->display);
     native_->root = XRootWindow(native_->display, native_->screen);
+    // No display name: libxdo would free it as its own, and it needs none with an open display.
+    native_->xdo = xdo_new_with_opened_display(native_->display, nullptr, 0);
+    if (native_->xdo == nullptr)
+    {
+        XCloseDisplay(native_->display);
+        throw Failure("libxdo cannot work on display " + displayName);
+    }
 }
 
 Connection::~Connection()
 {
+    xdo_free(native_->xdo);
     XCloseDisplay(native_->display);
 }
 
-std::unique_ptr<Connection> Connection::openWhenReady(const std::string& displayName,
+std::unique_ptr<Connection> Connection::OpenWhenReady(const std::string& displayName,
                                                       milliseconds timeout)
 {
     std::unique_ptr<Connection> connection;
     std::string lastError;
-    pollUntil(timeout, [&] {
+    PollUntil(timeout, [&] {
         try
         {
             connection = std::make_unique<Connection>(displayName);
@@ -57,11 +64,6 @@ std::unique_ptr<Connection> Connection::openWhenReady(const std::string& display
         throw Failure(lastError + " within " + std::to_string(timeout.count()) + " ms");
     }
     return connection;
-}
-
-WindowId Connection::root() const
-{
-    return native_->root;
 }
 
 } // namespace xdrive

@@ -5,7 +5,7 @@
 namespace xdrive
 {
 
-Environment Environment::inherited()
+Environment Environment::Inherited()
 {
     Environment environment;
     for (char** entry = environ; *entry != nullptr; ++entry)
@@ -19,19 +19,19 @@ Environment Environment::inherited()
     return environment;
 }
 
-Environment& Environment::set(const std::string& name, const std::string& value)
+Environment& Environment::Set(const std::string& name, const std::string& value)
 {
     variables_[name] = value;
     return *this;
 }
 
-Environment& Environment::unset(const std::string& name)
+Environment& Environment::Unset(const std::string& name)
 {
     variables_.erase(name);
     return *this;
 }
 
-std::optional<std::string> Environment::get(const std::string& name) const
+std::optional<std::string> Environment::Get(const std::string& name) const
 {
     if (const auto found = variables_.find(name); found != variables_.end())
     {
@@ -40,7 +40,7 @@ std::optional<std::string> Environment::get(const std::string& name) const
     return std::nullopt;
 }
 
-std::vector<std::string> Environment::entries() const
+std::vector<std::string> Environment::Entries() const
 {
     std::vector<std::string> result;
     result.reserve(variables_.size());

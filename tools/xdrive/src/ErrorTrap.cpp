@@ -13,7 +13,7 @@ namespace
 unsigned long errorCount = 0;
 int openTraps = 0;
 
-int recordError(Display* display, XErrorEvent* error)
+int RecordError(Display* display, XErrorEvent* error)
 {
     ++errorCount;
     if (openTraps == 0)
@@ -26,7 +26,7 @@ int recordError(Display* display, XErrorEvent* error)
     return 0;
 }
 
-int reportLostServer(Display* display)
+int ReportLostServer(Display* display)
 {
     // Xlib ends the process once this returns; the message is all that can be done.
     std::fprintf(stderr, "xdrive: lost the connection to the X server on %s\n",
@@ -36,11 +36,11 @@ int reportLostServer(Display* display)
 
 } // namespace
 
-void installErrorHandlers()
+void InstallErrorHandlers()
 {
     static const bool installed = [] {
-        XSetErrorHandler(recordError);
-        XSetIOErrorHandler(reportLostServer);
+        XSetErrorHandler(RecordError);
+        XSetIOErrorHandler(ReportLostServer);
         return true;
     }();
     static_cast<void>(installed);
@@ -59,7 +59,7 @@ ErrorTrap::~ErrorTrap()
     --openTraps;
 }
 
-bool ErrorTrap::failed()
+bool ErrorTrap::Failed()
 {
     XSync(display_, False);
     return errorCount != errorsBefore_;

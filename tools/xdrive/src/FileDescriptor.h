@@ -10,12 +10,12 @@ class FileDescriptor
 {
 public:
     explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() { reset(); }
+    ~FileDescriptor() { Reset(); }
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
 
-    int get() const { return fd_; }
-    void reset()
+    int Get() const { return fd_; }
+    void Reset()
     {
         if (fd_ >= 0)
         {

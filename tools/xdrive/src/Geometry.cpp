@@ -6,7 +6,7 @@
 namespace xdrive
 {
 
-Rect Rect::intersection(const Rect& other) const
+Rect Rect::Intersection(const Rect& other) const
 {
     const int left = std::max(x, other.x);
     const int top = std::max(y, other.y);

@@ -1,12 +1,12 @@
 #include "xdrive/Input.h"
 
 #include "Native.h"
+#include "WindowTree.h"
 #include "xdrive/Failure.h"
 #include "xdrive/Poll.h"
 #include "xdrive/Windows.h"
 
 #include <X11/extensions/XTest.h>
-#include <X11/keysym.h>
 
 #include <algorithm>
 #include <sstream>
@@ -17,34 +17,24 @@ namespace xdrive
 namespace
 {
 
-constexpr milliseconds uncoverTimeout{2000};
+constexpr milliseconds kUncoverTimeout{2000};
 
-std::string describe(Connection& connection, WindowId window)
-{
-    std::ostringstream text;
-    text << "window 0x" << std::hex << window;
-    if (const auto name = title(connection, window))
-    {
-        text << " \"" << *name << '"';
-    }
-    return text.str();
-}
-
-KeySym keysym(Key key)
+// The key's name as libxdo looks it up: the X keysym name.
+const char* KeyName(Key key)
 {
     switch (key)
     {
     case Key::Return:
-        return XK_Return;
+        return "Return";
     case Key::Space:
-        return XK_space;
+        return "space";
     case Key::Escape:
-        return XK_Escape;
+        return "Escape";
     }
-    return NoSymbol;
+    return "";
 }
 
-void requireXTest(Connection::Native& native)
+void RequireXTest(Connection::Native& native)
 {
     int eventBase = 0;
     int errorBase = 0;
@@ -56,13 +46,13 @@ void requireXTest(Connection::Native& native)
     }
 }
 
-void sendClientMessage(Connection::Native& native, Window target, Window about,
+void SendClientMessage(Connection::Native& native, Window target, Window about,
                        const std::string& type, long mask, std::initializer_list<long> data)
 {
     XClientMessageEvent message{};
     message.type = ClientMessage;
     message.window = about;
-    message.message_type = native.atom(type);
+    message.message_type = native.AtomNamed(type);
     message.format = 32;
     std::copy(data.begin(), data.end(), message.data.l);
     XEvent event{};
@@ -72,15 +62,15 @@ void sendClientMessage(Connection::Native& native, Window target, Window about,
 
 } // namespace
 
-void click(Connection& connection, WindowId window, Point clientPoint)
+void Click(Connection& connection, WindowId window, Point clientPoint)
 {
-    auto& native = connection.native();
-    requireXTest(native);
-    const Rect client = clientGeometry(connection, window);
+    auto& native = connection.Xlib();
+    RequireXTest(native);
+    const Rect client = ClientGeometry(connection, window);
     const Point at{client.x + clientPoint.x, client.y + clientPoint.y};
     std::ostringstream where;
-    where << "point " << clientPoint << " of " << describe(connection, window);
-    if (!client.contains(at))
+    where << "point " << clientPoint << " of " << DescribeWindow(connection, window);
+    if (!client.Contains(at))
     {
         throw Failure(where.str() + " lies outside its client area " +
                       (std::ostringstream() << client).str());
@@ -88,66 +78,65 @@ void click(Connection& connection, WindowId window, Point clientPoint)
     // A window that has just gone may leave its frame on the screen a moment longer, as a
     // person would see it fade before clicking; one that stays is in the way for real.
     WindowId under = 0;
-    if (!pollUntil(uncoverTimeout, [&] {
-            under = windowAt(connection, at);
-            return isInside(connection, under, window);
+    if (!PollUntil(kUncoverTimeout, [&] {
+            under = WindowAt(connection, at);
+            return IsInside(connection, under, window);
         }))
     {
-        throw Failure(where.str() + " is covered by " + describe(connection, under));
+        throw Failure(where.str() + " is covered by " + DescribeWindow(connection, under));
     }
-    XTestFakeMotionEvent(native.display, native.screen, at.x, at.y, CurrentTime);
-    XTestFakeButtonEvent(native.display, Button1, True, CurrentTime);
-    XTestFakeButtonEvent(native.display, Button1, False, CurrentTime);
-    XSync(native.display, False);
-}
-
-void pressKey(Connection& connection, Key key)
-{
-    auto& native = connection.native();
-    requireXTest(native);
-    const KeyCode code = XKeysymToKeycode(native.display, keysym(key));
-    if (code == 0)
+    // CURRENTWINDOW makes libxdo send through XTest rather than to one window.
+    if (xdo_move_mouse(native.xdo, at.x, at.y, native.screen) != XDO_SUCCESS ||
+        xdo_click_window(native.xdo, CURRENTWINDOW, Button1) != XDO_SUCCESS)
     {
-        throw Failure("the keyboard map has no key for " +
-                      std::string(XKeysymToString(keysym(key))));
+        throw Failure("cannot click " + where.str());
     }
-    XTestFakeKeyEvent(native.display, code, True, CurrentTime);
-    XTestFakeKeyEvent(native.display, code, False, CurrentTime);
     XSync(native.display, False);
 }
 
-void requestClose(Connection& connection, WindowId window)
+void PressKey(Connection& connection, Key key)
 {
-    auto& native = connection.native();
+    auto& native = connection.Xlib();
+    RequireXTest(native);
+    if (xdo_send_keysequence_window(native.xdo, CURRENTWINDOW, KeyName(key), 0) != XDO_SUCCESS)
+    {
+        throw Failure(std::string("cannot press the key ") + KeyName(key));
+    }
+    XSync(native.display, False);
+}
+
+void RequestClose(Connection& connection, WindowId window)
+{
+    auto& native = connection.Xlib();
     ErrorTrap trap(native);
     Atom* protocols = nullptr;
     int count = 0;
     const Status ok = XGetWMProtocols(native.display, window, &protocols, &count);
     const XPtr<Atom> owned(protocols);
-    const Atom deleteWindow = native.atom("WM_DELETE_WINDOW");
+    const Atom deleteWindow = native.AtomNamed("WM_DELETE_WINDOW");
     const bool acceptsDelete =
         ok != 0 && protocols != nullptr &&
         std::find(protocols, protocols + count, deleteWindow) != protocols + count;
-    if (trap.failed() || !acceptsDelete)
+    if (trap.Failed() || !acceptsDelete)
     {
-        throw Failure(describe(connection, window) +
+        throw Failure(DescribeWindow(connection, window) +
                       " does not accept WM_DELETE_WINDOW, so it cannot be asked to close");
     }
-    sendClientMessage(native, window, window, "WM_PROTOCOLS", NoEventMask,
+    SendClientMessage(native, window, window, "WM_PROTOCOLS", NoEventMask,
                       {static_cast<long>(deleteWindow), CurrentTime});
-    if (trap.failed())
+    if (trap.Failed())
     {
-        throw Failure(describe(connection, window) + " went away before it could be closed");
+        throw Failure(DescribeWindow(connection, window) + " went away before it could be closed");
     }
 }
 
-void activate(Connection& connection, WindowId window)
+void Activate(Connection& connection, WindowId window)
 {
-    auto& native = connection.native();
-    if (windowManagerRunning(native))
+    auto& native = connection.Xlib();
+    if (WindowManagerRunning(native))
     {
         // Source 2 says a pager asks, which EWMH managers honour without focus-stealing checks.
-        sendClientMessage(native, native.root, window, "_NET_ACTIVE_WINDOW",
+        SendClientMessage(native, native.root, window, "_NET_ACTIVE_WINDOW",
                           SubstructureRedirectMask | SubstructureNotifyMask, {2, CurrentTime, 0});
     }
     else

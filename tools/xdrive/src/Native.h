@@ -6,6 +6,10 @@
 #include "xdrive/Poll.h"
 
 #include <X11/Xlib.h>
+extern "C"
+{
+#include <xdo.h>
+}
 
 #include <map>
 #include <memory>
@@ -21,9 +25,10 @@ struct Connection::Native
     Display* display = nullptr;
     int screen = 0;
     Window root = 0;
+    xdo_t* xdo = nullptr; // libxdo on the same display, for the input it sends
     std::map<std::string, Atom> atoms;
 
-    Atom atom(const std::string& name);
+    Atom AtomNamed(const std::string& name);
 };
 
 // Frees what Xlib hands out with XFree.
@@ -52,7 +57,7 @@ public:
     ErrorTrap& operator=(const ErrorTrap&) = delete;
 
     // Waits for the server to answer everything sent so far, then tells whether any failed.
-    bool failed();
+    bool Failed();
 
 private:
     Display* display_;
@@ -60,19 +65,19 @@ private:
 };
 
 // Installs the process-wide handlers; every Connection does this before its first request.
-void installErrorHandlers();
+void InstallErrorHandlers();
 
 // A property of a window, or nothing if the window or the property is missing or has
 // another type or format.
-std::optional<std::string> stringProperty(Connection::Native& native, Window window,
+std::optional<std::string> StringProperty(Connection::Native& native, Window window,
                                           const std::string& property, const std::string& type);
-std::optional<std::vector<long>> longProperty(Connection::Native& native, Window window,
+std::optional<std::vector<long>> LongProperty(Connection::Native& native, Window window,
                                               const std::string& property, Atom type);
 
 // Whether a window manager runs on the display, as EWMH lets it announce itself.
-bool windowManagerRunning(Connection::Native& native);
+bool WindowManagerRunning(Connection::Native& native);
 
 // Whether the window manager frames a window mapped now, found out by mapping one of its own.
-bool windowManagerManagesNewWindows(Connection::Native& native, milliseconds timeout);
+bool WindowManagerManagesNewWindows(Connection::Native& native, milliseconds timeout);
 
 } // namespace xdrive

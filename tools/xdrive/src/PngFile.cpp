@@ -8,7 +8,7 @@
 namespace xdrive
 {
 
-bool writePng(const std::filesystem::path& file, int width, int height,
+bool WritePng(const std::filesystem::path& file, int width, int height,
               const std::vector<std::uint32_t>& pixels)
 {
     if (width <= 0 || height <= 0 ||

@@ -10,7 +10,7 @@ namespace xdrive
 {
 
 // Writes 0xRRGGBB pixels, row after row, as a PNG file; false if it cannot be written.
-bool writePng(const std::filesystem::path& file, int width, int height,
+bool WritePng(const std::filesystem::path& file, int width, int height,
               const std::vector<std::uint32_t>& pixels);
 
 } // namespace xdrive

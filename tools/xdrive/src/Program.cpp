@@ -8,52 +8,44 @@ namespace xdrive
 namespace
 {
 
-SpawnOptions runOptions(const std::filesystem::path& executable, const Environment& environment,
-                        const std::vector<std::string>& arguments, const TempDir& dir)
+SpawnOptions RunOptions(const std::filesystem::path& executable, const Environment& environment,
+                        const TempDir& dir)
 {
     SpawnOptions options;
     options.argv.push_back(executable.string());
-    options.argv.insert(options.argv.end(), arguments.begin(), arguments.end());
     options.environment = environment;
-    options.stdoutPath = dir.path() / "stdout";
-    options.stderrPath = dir.path() / "stderr";
+    options.stderrPath = dir.Path() / "stderr";
     return options;
 }
 
 } // namespace
 
-std::string ProgramExit::describe() const
+std::string ProgramExit::Describe() const
 {
     if (timedOut)
     {
         return "did not exit within " + std::to_string(waited.count()) + " ms and was killed";
     }
-    return status.describe();
+    return status.Describe();
 }
 
-Program::Program(const std::filesystem::path& executable, const Environment& environment,
-                 const std::vector<std::string>& arguments)
-    : dir_("xdrive-program"), process_(runOptions(executable, environment, arguments, dir_))
+Program::Program(const std::filesystem::path& executable, const Environment& environment)
+    : dir_("xdrive-program"), process_(RunOptions(executable, environment, dir_))
 {
 }
 
-ProgramExit Program::waitForExit(milliseconds timeout)
+ProgramExit Program::WaitForExit(milliseconds timeout)
 {
-    if (const auto status = process_.waitFor(timeout))
+    if (const auto status = process_.WaitFor(timeout))
     {
         return {false, *status, timeout};
     }
-    return {true, process_.kill(), timeout};
+    return {true, process_.Kill(), timeout};
 }
 
-std::string Program::standardOutput() const
+std::string Program::StandardError() const
 {
-    return readFile(dir_.path() / "stdout");
-}
-
-std::string Program::standardError() const
-{
-    return readFile(dir_.path() / "stderr");
+    return ReadFile(dir_.Path() / "stderr");
 }
 
 } // namespace xdrive

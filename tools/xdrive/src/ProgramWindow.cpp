@@ -1,5 +1,7 @@
 #include "xdrive/ProgramWindow.h"
 
+#include "WindowTree.h"
+
 #include "xdrive/Failure.h"
 #include "xdrive/Windows.h"
 
@@ -8,29 +10,29 @@
 namespace xdrive
 {
 
-WindowId waitForProgramWindow(Connection& connection, Program& program, std::string_view title,
+WindowId WaitForProgramWindow(Connection& connection, Program& program, std::string_view title,
                               milliseconds timeout)
 {
     WindowId window = 0;
-    pollUntil(timeout, [&] {
-        const auto windows = findWindows(connection, title);
+    PollUntil(timeout, [&] {
+        const auto windows = FindWindows(connection, title);
         window = windows.empty() ? 0 : windows.front();
-        return window != 0 || !program.running();
+        return window != 0 || !program.Running();
     });
     if (window != 0)
     {
         return window;
     }
     const std::string wanted = "a window titled \"" + std::string(title) + "\"";
-    const std::string stderrText = program.standardError();
+    const std::string stderrText = program.StandardError();
     const std::string said = stderrText.empty() ? std::string("; it printed nothing on stderr")
                                                 : "; its stderr:\n" + stderrText;
-    if (const auto status = program.exitStatus())
+    if (const auto status = program.Poll())
     {
-        throw Failure("the program " + status->describe() + " before showing " + wanted + said);
+        throw Failure("the program " + status->Describe() + " before showing " + wanted + said);
     }
     throw Failure("the program showed no " + wanted.substr(2) + " within " +
-                  std::to_string(timeout.count()) + " ms; " + describeTitledWindows(connection) +
+                  std::to_string(timeout.count()) + " ms; " + DescribeTitledWindows(connection) +
                   said);
 }
 

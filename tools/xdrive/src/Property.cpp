@@ -18,7 +18,7 @@ struct RawProperty
     XPtr<unsigned char> data;
 };
 
-std::optional<RawProperty> readProperty(Connection::Native& native, Window window,
+std::optional<RawProperty> ReadProperty(Connection::Native& native, Window window,
                                         const std::string& property, Atom type)
 {
     // Long enough for any title or list the driver reads, in 32-bit units as Xlib counts.
@@ -28,10 +28,10 @@ std::optional<RawProperty> readProperty(Connection::Native& native, Window windo
     unsigned char* data = nullptr;
     ErrorTrap trap(native);
     const int status =
-        XGetWindowProperty(native.display, window, native.atom(property), 0, maxLength, False, type,
-                           &raw.type, &raw.format, &raw.items, &bytesAfter, &data);
+        XGetWindowProperty(native.display, window, native.AtomNamed(property), 0, maxLength, False,
+                           type, &raw.type, &raw.format, &raw.items, &bytesAfter, &data);
     raw.data.reset(data);
-    if (trap.failed() || status != Success || raw.type != type || raw.data == nullptr)
+    if (trap.Failed() || status != Success || raw.type != type || raw.data == nullptr)
     {
         return std::nullopt;
     }
@@ -40,10 +40,10 @@ std::optional<RawProperty> readProperty(Connection::Native& native, Window windo
 
 } // namespace
 
-std::optional<std::string> stringProperty(Connection::Native& native, Window window,
+std::optional<std::string> StringProperty(Connection::Native& native, Window window,
                                           const std::string& property, const std::string& type)
 {
-    auto raw = readProperty(native, window, property, native.atom(type));
+    auto raw = ReadProperty(native, window, property, native.AtomNamed(type));
     if (!raw || raw->format != 8)
     {
         return std::nullopt;
@@ -51,10 +51,10 @@ std::optional<std::string> stringProperty(Connection::Native& native, Window win
     return std::string(reinterpret_cast<const char*>(raw->data.get()), raw->items);
 }
 
-std::optional<std::vector<long>> longProperty(Connection::Native& native, Window window,
+std::optional<std::vector<long>> LongProperty(Connection::Native& native, Window window,
                                               const std::string& property, Atom type)
 {
-    auto raw = readProperty(native, window, property, type);
+    auto raw = ReadProperty(native, window, property, type);
     if (!raw || raw->format != 32)
     {
         return std::nullopt;

@@ -9,7 +9,7 @@ namespace xdrive
 {
 
 // The whole file, or nothing if it cannot be read: used for logs and captured output.
-inline std::string readFile(const std::filesystem::path& path)
+inline std::string ReadFile(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;

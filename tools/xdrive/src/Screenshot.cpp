@@ -17,7 +17,7 @@ namespace xdrive
 namespace
 {
 
-constexpr milliseconds settleInterval{100};
+constexpr milliseconds kSettleInterval{100};
 
 struct ImageDeleter
 {
@@ -25,13 +25,13 @@ struct ImageDeleter
 };
 using ImagePtr = std::unique_ptr<XImage, ImageDeleter>;
 
-ImagePtr grab(Connection::Native& native, const Rect& area)
+ImagePtr Grab(Connection::Native& native, const Rect& area)
 {
     ErrorTrap trap(native);
     ImagePtr image(XGetImage(native.display, native.root, area.x, area.y,
                              static_cast<unsigned>(area.width), static_cast<unsigned>(area.height),
                              ~0UL, ZPixmap));
-    if (trap.failed() || !image)
+    if (trap.Failed() || !image)
     {
         std::ostringstream text;
         text << "cannot read the screen area " << area;
@@ -40,7 +40,7 @@ ImagePtr grab(Connection::Native& native, const Rect& area)
     return image;
 }
 
-std::vector<char> bytesOf(const XImage& image)
+std::vector<char> BytesOf(const XImage& image)
 {
     const auto size =
         static_cast<std::size_t>(image.bytes_per_line) * static_cast<std::size_t>(image.height);
@@ -48,7 +48,7 @@ std::vector<char> bytesOf(const XImage& image)
 }
 
 // Scales one colour channel of a pixel, wherever the visual keeps it, to 0..255.
-int channel(unsigned long pixel, unsigned long mask)
+int Channel(unsigned long pixel, unsigned long mask)
 {
     if (mask == 0)
     {
@@ -60,7 +60,7 @@ int channel(unsigned long pixel, unsigned long mask)
     return static_cast<int>(value * 255 / maximum);
 }
 
-std::vector<std::uint32_t> toRgb(Connection::Native& native, XImage& image)
+std::vector<std::uint32_t> ToRgb(Connection::Native& native, XImage& image)
 {
     const Visual* visual = XDefaultVisual(native.display, native.screen);
     std::vector<std::uint32_t> pixels;
@@ -70,9 +70,9 @@ std::vector<std::uint32_t> toRgb(Connection::Native& native, XImage& image)
         for (int x = 0; x < image.width; ++x)
         {
             const unsigned long pixel = XGetPixel(&image, x, y);
-            pixels.push_back(static_cast<std::uint32_t>(channel(pixel, visual->red_mask)) << 16 |
-                             static_cast<std::uint32_t>(channel(pixel, visual->green_mask)) << 8 |
-                             static_cast<std::uint32_t>(channel(pixel, visual->blue_mask)));
+            pixels.push_back(static_cast<std::uint32_t>(Channel(pixel, visual->red_mask)) << 16 |
+                             static_cast<std::uint32_t>(Channel(pixel, visual->green_mask)) << 8 |
+                             static_cast<std::uint32_t>(Channel(pixel, visual->blue_mask)));
         }
     }
     return pixels;
@@ -80,14 +80,14 @@ std::vector<std::uint32_t> toRgb(Connection::Native& native, XImage& image)
 
 } // namespace
 
-Rect saveScreenshot(Connection& connection, const Rect& area, const std::filesystem::path& png,
+Rect SaveScreenshot(Connection& connection, const Rect& area, const std::filesystem::path& png,
                     milliseconds settleTimeout)
 {
-    auto& native = connection.native();
+    auto& native = connection.Xlib();
     XWindowAttributes root{};
     XGetWindowAttributes(native.display, native.root, &root);
-    const Rect shown = area.intersection({0, 0, root.width, root.height});
-    if (shown.empty())
+    const Rect shown = area.Intersection({0, 0, root.width, root.height});
+    if (shown.Empty())
     {
         std::ostringstream text;
         text << "the area " << area << " lies off the screen";
@@ -96,11 +96,11 @@ Rect saveScreenshot(Connection& connection, const Rect& area, const std::filesys
 
     ImagePtr image;
     std::vector<char> previous;
-    const bool settled = pollUntil(
+    const bool settled = PollUntil(
         settleTimeout,
         [&] {
-            ImagePtr next = grab(native, shown);
-            auto bytes = bytesOf(*next);
+            ImagePtr next = Grab(native, shown);
+            auto bytes = BytesOf(*next);
             if (bytes == previous)
             {
                 image = std::move(next);
@@ -109,7 +109,7 @@ Rect saveScreenshot(Connection& connection, const Rect& area, const std::filesys
             previous = std::move(bytes);
             return false;
         },
-        settleInterval);
+        kSettleInterval);
     if (!settled)
     {
         std::ostringstream text;
@@ -122,7 +122,7 @@ Rect saveScreenshot(Connection& connection, const Rect& area, const std::filesys
     {
         std::filesystem::create_directories(png.parent_path());
     }
-    if (!writePng(png, image->width, image->height, toRgb(native, *image)))
+    if (!WritePng(png, image->width, image->height, ToRgb(native, *image)))
     {
         throw Failure("cannot write " + png.string());
     }

@@ -32,7 +32,7 @@ TempDir::~TempDir()
     std::filesystem::remove_all(path_, ignored);
 }
 
-std::filesystem::path TempDir::makePrivateSubdir(std::string_view name) const
+std::filesystem::path TempDir::MakePrivateSubdir(std::string_view name) const
 {
     const auto dir = path_ / name;
     std::filesystem::create_directories(dir);

@@ -4,6 +4,7 @@
 #include "Native.h"
 #include "ReadFile.h"
 #include "xdrive/Failure.h"
+#include "xdrive/Timeouts.h"
 
 #include <cerrno>
 #include <cstring>
@@ -16,13 +17,13 @@ namespace xdrive
 namespace
 {
 
-constexpr milliseconds serverGrace{5000};
+constexpr milliseconds kServerGrace{5000};
 
-std::string logExcerpt(const std::filesystem::path& log)
+std::string LogExcerpt(const std::filesystem::path& log)
 {
     // The end of a log says why a server stopped; the start is mostly its banner.
     constexpr std::size_t keep = 2000;
-    std::string text = readFile(log);
+    std::string text = ReadFile(log);
     if (text.size() > keep)
     {
         text = "..." + text.substr(text.size() - keep);
@@ -31,7 +32,7 @@ std::string logExcerpt(const std::filesystem::path& log)
 }
 
 // Xvfb writes the display number it chose, then a newline, once it accepts clients.
-std::optional<std::string> readDisplayNumber(int fd, milliseconds timeout, ChildProcess& server)
+std::optional<std::string> ReadDisplayNumber(int fd, milliseconds timeout, ChildProcess& server)
 {
     std::string number;
     const auto deadline = Clock::now() + timeout;
@@ -45,7 +46,7 @@ std::optional<std::string> readDisplayNumber(int fd, milliseconds timeout, Child
         }
         if (ready <= 0)
         {
-            if (!server.running())
+            if (!server.Running())
             {
                 return std::nullopt;
             }
@@ -70,41 +71,41 @@ std::optional<std::string> readDisplayNumber(int fd, milliseconds timeout, Child
 
 VirtualDesktop::VirtualDesktop(const DesktopOptions& options) : dir_("xdrive-desktop")
 {
-    home_ = dir_.makePrivateSubdir("home");
-    runtimeDir_ = dir_.makePrivateSubdir("runtime");
+    home_ = dir_.MakePrivateSubdir("home");
+    runtimeDir_ = dir_.MakePrivateSubdir("runtime");
     try
     {
-        startServer(options);
+        StartServer();
         if (options.windowManager)
         {
-            startWindowManager(options);
+            StartWindowManager();
         }
     }
     catch (...)
     {
-        shutDown();
+        ShutDown();
         throw;
     }
 }
 
 VirtualDesktop::~VirtualDesktop()
 {
-    shutDown();
+    ShutDown();
 }
 
-void VirtualDesktop::shutDown() noexcept
+void VirtualDesktop::ShutDown() noexcept
 {
     windowManager_.reset();
     connection_.reset();
     if (server_)
     {
         // A server ended by SIGTERM removes its lock file and socket; SIGKILL would leave them.
-        server_->terminate(serverGrace);
+        server_->Terminate(kServerGrace);
         server_.reset();
     }
 }
 
-void VirtualDesktop::startServer(const DesktopOptions& options)
+void VirtualDesktop::StartServer()
 {
     int fds[2] = {-1, -1};
     if (::pipe2(fds, O_CLOEXEC) != 0)
@@ -114,78 +115,71 @@ void VirtualDesktop::startServer(const DesktopOptions& options)
     FileDescriptor displayRead(fds[0]);
     FileDescriptor displayWrite(fds[1]);
 
-    const auto log = dir_.path() / "Xvfb.log";
+    const auto log = dir_.Path() / "Xvfb.log";
     SpawnOptions spawn;
-    spawn.argv = {"Xvfb",
-                  "-displayfd",
-                  std::to_string(displayWrite.get()),
-                  "-screen",
-                  "0",
-                  std::to_string(options.width) + "x" + std::to_string(options.height) + "x24",
-                  "-dpi",
-                  std::to_string(options.dpi),
-                  "-nolisten",
-                  "tcp",
-                  "-noreset"};
+    spawn.argv = {"Xvfb",    "-displayfd", std::to_string(displayWrite.Get()),
+                  "-screen", "0",          "1024x768x24",
+                  "-dpi",    "96",         "-nolisten",
+                  "tcp",     "-noreset"};
     spawn.stdoutPath = log;
     spawn.stderrPath = log;
-    spawn.inheritedFd = displayWrite.get();
+    spawn.inheritedFd = displayWrite.Get();
     server_ = std::make_unique<ChildProcess>(spawn);
-    displayWrite.reset(); // so that the read sees the end should Xvfb die
+    displayWrite.Reset(); // so that the read sees the end should Xvfb die
 
-    const auto number = readDisplayNumber(displayRead.get(), options.startTimeout, *server_);
+    const auto number = ReadDisplayNumber(displayRead.Get(), kDesktopStartTimeout, *server_);
     if (!number)
     {
-        const auto status = server_->poll();
+        const auto status = server_->Poll();
         throw Failure("Xvfb did not report a display within " +
-                      std::to_string(options.startTimeout.count()) + " ms" +
-                      (status ? " and " + status->describe() : std::string()) + logExcerpt(log));
+                      std::to_string(kDesktopStartTimeout.count()) + " ms" +
+                      (status ? " and " + status->Describe() : std::string()) + LogExcerpt(log));
     }
     displayName_ = ":" + *number;
-    connection_ = Connection::openWhenReady(displayName_, options.startTimeout);
+    connection_ = Connection::OpenWhenReady(displayName_, kDesktopStartTimeout);
 }
 
-void VirtualDesktop::startWindowManager(const DesktopOptions& options)
+void VirtualDesktop::StartWindowManager()
 {
-    const auto log = dir_.path() / "openbox.log";
+    const auto log = dir_.Path() / "openbox.log";
     SpawnOptions spawn;
     spawn.argv = {"openbox", "--sm-disable"};
-    spawn.environment = programEnvironment();
+    spawn.environment = ProgramEnvironment();
     spawn.stdoutPath = log;
     spawn.stderrPath = log;
     windowManager_ = std::make_unique<ChildProcess>(spawn);
 
-    auto& native = connection_->native();
-    const bool announced = pollUntil(options.startTimeout, [&] {
-        return !windowManager_->running() || windowManagerRunning(native);
+    auto& native = connection_->Xlib();
+    const bool announced = PollUntil(kDesktopStartTimeout, [&] {
+        return !windowManager_->Running() || WindowManagerRunning(native);
     });
-    if (const auto status = windowManager_->poll())
+    if (const auto status = windowManager_->Poll())
     {
-        throw Failure("openbox " + status->describe() + " on " + displayName_ + logExcerpt(log));
+        throw Failure("openbox " + status->Describe() + " on " + displayName_ + LogExcerpt(log));
     }
-    if (!announced || !windowManagerManagesNewWindows(native, options.startTimeout))
+    if (!announced || !WindowManagerManagesNewWindows(native, kDesktopStartTimeout))
     {
         throw Failure("openbox did not take over display " + displayName_ + " within " +
-                      std::to_string(options.startTimeout.count()) + " ms" + logExcerpt(log));
+                      std::to_string(kDesktopStartTimeout.count()) + " ms" + LogExcerpt(log));
     }
 }
 
-Environment VirtualDesktop::programEnvironment() const
+Environment VirtualDesktop::ProgramEnvironment() const
 {
-    Environment environment = Environment::inherited();
-    environment.set("DISPLAY", displayName_)
-        .set("HOME", home_.string())
-        .set("XDG_CONFIG_HOME", (home_ / ".config").string())
-        .set("XDG_CACHE_HOME", (home_ / ".cache").string())
-        .set("XDG_DATA_HOME", (home_ / ".local/share").string())
-        .set("XDG_RUNTIME_DIR", runtimeDir_.string());
+    Environment environment = Environment::Inherited();
+    environment.Set("DISPLAY", displayName_)
+        .Set("HOME", home_.string())
+        .Set("XDG_CONFIG_HOME", (home_ / ".config").string())
+        .Set("XDG_CACHE_HOME", (home_ / ".cache").string())
+        .Set("XDG_DATA_HOME", (home_ / ".local/share").string())
+        .Set("XDG_RUNTIME_DIR", runtimeDir_.string());
     // Whatever the calling desktop uses must not lead the program elsewhere or rescale it.
     for (const char* name :
          {"WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "XAUTHORITY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR",
           "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_ENABLE_HIGHDPI_SCALING",
           "QT_FONT_DPI"})
     {
-        environment.unset(name);
+        environment.Unset(name);
     }
     return environment;
 }

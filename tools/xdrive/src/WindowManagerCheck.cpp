@@ -9,15 +9,15 @@ namespace xdrive
 
 // EWMH: a running window manager names a window of its own on the root, and that window names
 // itself, so a property left behind by a manager that has gone does not count.
-bool windowManagerRunning(Connection::Native& native)
+bool WindowManagerRunning(Connection::Native& native)
 {
-    const auto check = longProperty(native, native.root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+    const auto check = LongProperty(native, native.root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
     if (!check || check->size() != 1)
     {
         return false;
     }
     const auto self = static_cast<Window>(check->front());
-    const auto echo = longProperty(native, self, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+    const auto echo = LongProperty(native, self, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
     return echo && echo->size() == 1 && static_cast<Window>(echo->front()) == self;
 }
 
@@ -41,37 +41,37 @@ public:
     ProbeWindow(const ProbeWindow&) = delete;
     ProbeWindow& operator=(const ProbeWindow&) = delete;
 
-    Window get() const { return window_; }
+    Window Get() const { return window_; }
 
 private:
     Connection::Native& native_;
     Window window_;
 };
 
-bool managed(Connection::Native& native, Window window)
+bool Managed(Connection::Native& native, Window window)
 {
-    const Atom wmState = native.atom("WM_STATE");
-    return longProperty(native, window, "WM_STATE", wmState).has_value();
+    const Atom wmState = native.AtomNamed("WM_STATE");
+    return LongProperty(native, window, "WM_STATE", wmState).has_value();
 }
 
 } // namespace
 
-bool windowManagerManagesNewWindows(Connection::Native& native, milliseconds timeout)
+bool WindowManagerManagesNewWindows(Connection::Native& native, milliseconds timeout)
 {
     // A manager that has announced itself may still drop a map request that comes before its
     // event loop runs, so the request is repeated now and then until the window is framed.
     constexpr milliseconds retryInterval{300};
     ProbeWindow probe(native);
     auto nextMap = Clock::now();
-    return pollUntil(timeout, [&] {
-        if (managed(native, probe.get()))
+    return PollUntil(timeout, [&] {
+        if (Managed(native, probe.Get()))
         {
             return true;
         }
         if (Clock::now() >= nextMap)
         {
-            XUnmapWindow(native.display, probe.get());
-            XMapWindow(native.display, probe.get());
+            XUnmapWindow(native.display, probe.Get());
+            XMapWindow(native.display, probe.Get());
             XFlush(native.display);
             nextMap = Clock::now() + retryInterval;
         }

@@ -1,6 +1,7 @@
 #include "xdrive/Windows.h"
 
 #include "Native.h"
+#include "WindowTree.h"
 #include "xdrive/Failure.h"
 
 #include <X11/Xatom.h>
@@ -16,31 +17,31 @@ namespace
 {
 
 // Root, window manager frame, client, and one level more should a manager nest its frames.
-constexpr int searchDepth = 4;
+constexpr int kSearchDepth = 4;
 
-std::string hex(WindowId window)
+std::string Hex(WindowId window)
 {
     std::ostringstream text;
     text << "0x" << std::hex << window;
     return text.str();
 }
 
-std::string quoted(const std::optional<std::string>& text)
+std::string Quoted(const std::optional<std::string>& text)
 {
     return text ? "\"" + *text + "\"" : std::string("(untitled)");
 }
 
-bool viewable(Connection::Native& native, Window window)
+bool Viewable(Connection::Native& native, Window window)
 {
     ErrorTrap trap(native);
     XWindowAttributes attributes{};
     const Status ok = XGetWindowAttributes(native.display, window, &attributes);
-    return !trap.failed() && ok != 0 && attributes.map_state == IsViewable;
+    return !trap.Failed() && ok != 0 && attributes.map_state == IsViewable;
 }
 
-std::optional<std::string> netWmName(Connection::Native& native, Window window)
+std::optional<std::string> NetWmName(Connection::Native& native, Window window)
 {
-    return stringProperty(native, window, "_NET_WM_NAME", "UTF8_STRING");
+    return StringProperty(native, window, "_NET_WM_NAME", "UTF8_STRING");
 }
 
 struct Family
@@ -49,7 +50,7 @@ struct Family
     std::vector<Window> children; // in stacking order, bottom first
 };
 
-std::optional<Family> family(Connection::Native& native, Window window)
+std::optional<Family> FamilyOf(Connection::Native& native, Window window)
 {
     ErrorTrap trap(native);
     Window root = 0;
@@ -58,7 +59,7 @@ std::optional<Family> family(Connection::Native& native, Window window)
     unsigned int count = 0;
     const Status ok = XQueryTree(native.display, window, &root, &result.parent, &children, &count);
     const XPtr<Window> owned(children);
-    if (trap.failed() || ok == 0)
+    if (trap.Failed() || ok == 0)
     {
         return std::nullopt;
     }
@@ -78,51 +79,61 @@ struct Titled
 
 // A window with a _NET_WM_NAME is a client window; below it lie only the program's own
 // windows, so the search stops there. A hidden window hides all it holds.
-void collectTitled(Connection::Native& native, Window window, int depth, bool shownOnly,
+void CollectTitled(Connection::Native& native, Window window, int depth, bool shownOnly,
                    bool parentShown, std::vector<Titled>& found)
 {
-    const auto tree = family(native, window);
+    const auto tree = FamilyOf(native, window);
     if (!tree)
     {
         return;
     }
     for (const Window child : tree->children)
     {
-        const bool shown = parentShown && viewable(native, child);
+        const bool shown = parentShown && Viewable(native, child);
         if (shownOnly && !shown)
         {
             continue;
         }
-        if (auto name = netWmName(native, child))
+        if (auto name = NetWmName(native, child))
         {
             found.push_back({child, std::move(*name), shown});
         }
         else if (depth > 1)
         {
-            collectTitled(native, child, depth - 1, shownOnly, shown, found);
+            CollectTitled(native, child, depth - 1, shownOnly, shown, found);
         }
     }
 }
 
-std::vector<Titled> titledWindows(Connection& connection, bool shownOnly = true)
+std::vector<Titled> TitledWindows(Connection& connection, bool shownOnly = true)
 {
     std::vector<Titled> found;
-    auto& native = connection.native();
-    collectTitled(native, native.root, searchDepth, shownOnly, true, found);
+    auto& native = connection.Xlib();
+    CollectTitled(native, native.root, kSearchDepth, shownOnly, true, found);
     return found;
 }
 
-std::string describe(Connection& connection, WindowId window)
+bool HasInputFocus(Connection& connection, WindowId window)
 {
-    return "window " + hex(window) + " " + quoted(title(connection, window));
+    auto& native = connection.Xlib();
+    Window focus = 0;
+    int revertTo = 0;
+    XGetInputFocus(native.display, &focus, &revertTo);
+    // PointerRoot and None are not windows, so they are inside nothing.
+    return focus != PointerRoot && focus != None && IsInside(connection, focus, window);
 }
 
 } // namespace
 
-std::vector<WindowId> findWindows(Connection& connection, std::string_view wanted)
+std::string DescribeWindow(Connection& connection, WindowId window)
+{
+    return "window " + Hex(window) + " " + Quoted(NetWmName(connection.Xlib(), window));
+}
+
+std::vector<WindowId> FindWindows(Connection& connection, std::string_view wanted)
 {
     std::vector<WindowId> result;
-    for (const auto& found : titledWindows(connection))
+    for (const auto& found : TitledWindows(connection))
     {
         if (found.title == wanted)
         {
@@ -132,59 +143,37 @@ std::vector<WindowId> findWindows(Connection& connection, std::string_view wante
     return result;
 }
 
-std::string describeTitledWindows(Connection& connection)
+std::string DescribeTitledWindows(Connection& connection)
 {
     // Hidden windows too: a window that exists but was never mapped is a clue.
     std::string there;
-    for (const auto& found : titledWindows(connection, false))
+    for (const auto& found : TitledWindows(connection, false))
     {
         there +=
-            (there.empty() ? "" : ", ") + quoted(found.title) + (found.shown ? "" : " (hidden)");
+            (there.empty() ? "" : ", ") + Quoted(found.title) + (found.shown ? "" : " (hidden)");
     }
     return there.empty() ? std::string("there was no titled window")
                          : "there were instead: " + there;
 }
 
-WindowId waitForWindow(Connection& connection, std::string_view wanted, milliseconds timeout)
+void WaitUntilGone(Connection& connection, WindowId window, milliseconds timeout)
 {
-    WindowId window = 0;
-    const bool appeared = pollUntil(timeout, [&] {
-        const auto windows = findWindows(connection, wanted);
-        window = windows.empty() ? 0 : windows.front();
-        return window != 0;
-    });
-    if (!appeared)
+    const auto described = DescribeWindow(connection, window); // while it still has a title
+    if (!PollUntil(timeout, [&] { return !IsShown(connection, window); }))
     {
-        throw Failure("no window titled \"" + std::string(wanted) + "\" was shown within " +
-                      std::to_string(timeout.count()) + " ms; " +
-                      describeTitledWindows(connection));
-    }
-    return window;
-}
-
-void waitUntilGone(Connection& connection, WindowId window, milliseconds timeout)
-{
-    const auto name = title(connection, window);
-    if (!pollUntil(timeout, [&] { return !isShown(connection, window); }))
-    {
-        throw Failure("window " + hex(window) + " " + quoted(name) + " was still shown after " +
-                      std::to_string(timeout.count()) + " ms");
+        throw Failure(described + " was still shown after " + std::to_string(timeout.count()) +
+                      " ms");
     }
 }
 
-bool isShown(Connection& connection, WindowId window)
+bool IsShown(Connection& connection, WindowId window)
 {
-    return viewable(connection.native(), window);
+    return Viewable(connection.Xlib(), window);
 }
 
-std::optional<std::string> title(Connection& connection, WindowId window)
+Rect ClientGeometry(Connection& connection, WindowId window)
 {
-    return netWmName(connection.native(), window);
-}
-
-Rect clientGeometry(Connection& connection, WindowId window)
-{
-    auto& native = connection.native();
+    auto& native = connection.Xlib();
     ErrorTrap trap(native);
     XWindowAttributes attributes{};
     const Status ok = XGetWindowAttributes(native.display, window, &attributes);
@@ -192,17 +181,16 @@ Rect clientGeometry(Connection& connection, WindowId window)
     int y = 0;
     Window child = 0;
     XTranslateCoordinates(native.display, window, native.root, 0, 0, &x, &y, &child);
-    if (trap.failed() || ok == 0)
+    if (trap.Failed() || ok == 0)
     {
-        throw Failure("window " + hex(window) + " is gone");
+        throw Failure("window " + Hex(window) + " is gone");
     }
     return {x, y, attributes.width, attributes.height};
 }
 
-FrameExtents frameExtents(Connection& connection, WindowId window)
+FrameExtents FrameExtentsOf(Connection& connection, WindowId window)
 {
-    const auto values =
-        longProperty(connection.native(), window, "_NET_FRAME_EXTENTS", XA_CARDINAL);
+    const auto values = LongProperty(connection.Xlib(), window, "_NET_FRAME_EXTENTS", XA_CARDINAL);
     if (!values || values->size() != 4)
     {
         return {};
@@ -212,27 +200,27 @@ FrameExtents frameExtents(Connection& connection, WindowId window)
             static_cast<int>(v[3])};
 }
 
-Rect outerFrame(Connection& connection, WindowId window)
+Rect OuterFrame(Connection& connection, WindowId window)
 {
-    return clientGeometry(connection, window).grownBy(frameExtents(connection, window));
+    return ClientGeometry(connection, window).GrownBy(FrameExtentsOf(connection, window));
 }
 
-std::optional<WindowId> transientFor(Connection& connection, WindowId window)
+std::optional<WindowId> TransientFor(Connection& connection, WindowId window)
 {
-    auto& native = connection.native();
+    auto& native = connection.Xlib();
     ErrorTrap trap(native);
     Window owner = 0;
     const Status present = XGetTransientForHint(native.display, window, &owner);
-    if (trap.failed() || present == 0)
+    if (trap.Failed() || present == 0)
     {
         return std::nullopt;
     }
     return owner;
 }
 
-bool isInside(Connection& connection, WindowId inner, WindowId outer)
+bool IsInside(Connection& connection, WindowId inner, WindowId outer)
 {
-    auto& native = connection.native();
+    auto& native = connection.Xlib();
     Window current = inner;
     while (current != 0)
     {
@@ -244,39 +232,29 @@ bool isInside(Connection& connection, WindowId inner, WindowId outer)
         {
             return false;
         }
-        const auto tree = family(native, current);
+        const auto tree = FamilyOf(native, current);
         current = tree ? tree->parent : 0;
     }
     return false;
 }
 
-bool hasInputFocus(Connection& connection, WindowId window)
+void WaitForInputFocus(Connection& connection, WindowId window, milliseconds timeout)
 {
-    auto& native = connection.native();
-    Window focus = 0;
-    int revertTo = 0;
-    XGetInputFocus(native.display, &focus, &revertTo);
-    // PointerRoot and None are not windows, so they are inside nothing.
-    return focus != PointerRoot && focus != None && isInside(connection, focus, window);
-}
-
-void waitForInputFocus(Connection& connection, WindowId window, milliseconds timeout)
-{
-    if (!pollUntil(timeout, [&] { return hasInputFocus(connection, window); }))
+    if (!PollUntil(timeout, [&] { return HasInputFocus(connection, window); }))
     {
-        auto& native = connection.native();
+        auto& native = connection.Xlib();
         Window focus = 0;
         int revertTo = 0;
         XGetInputFocus(native.display, &focus, &revertTo);
-        throw Failure("the keyboard focus did not come to " + describe(connection, window) +
+        throw Failure("the keyboard focus did not come to " + DescribeWindow(connection, window) +
                       " within " + std::to_string(timeout.count()) + " ms; it is on " +
-                      describe(connection, focus));
+                      DescribeWindow(connection, focus));
     }
 }
 
-WindowId windowAt(Connection& connection, Point rootPoint)
+WindowId WindowAt(Connection& connection, Point rootPoint)
 {
-    auto& native = connection.native();
+    auto& native = connection.Xlib();
     Window current = native.root;
     // Each step goes one level down the tree, which is never this deep.
     for (int level = 0; level < 64; ++level)
@@ -287,7 +265,7 @@ WindowId windowAt(Connection& connection, Point rootPoint)
         Window child = 0;
         XTranslateCoordinates(native.display, native.root, current, rootPoint.x, rootPoint.y, &x,
                               &y, &child);
-        if (trap.failed() || child == None)
+        if (trap.Failed() || child == None)
         {
             return current;
         }

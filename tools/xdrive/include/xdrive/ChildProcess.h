@@ -22,14 +22,14 @@ struct ExitStatus
     Kind kind = Kind::Exited;
     int value = 0; // the exit code or the signal number
 
-    bool exitedWith(int code) const { return kind == Kind::Exited && value == code; }
-    std::string describe() const;
+    bool ExitedWith(int code) const { return kind == Kind::Exited && value == code; }
+    std::string Describe() const;
 };
 
 struct SpawnOptions
 {
     std::vector<std::string> argv; // argv[0] is looked up in PATH when it has no slash
-    Environment environment = Environment::inherited();
+    Environment environment = Environment::Inherited();
     std::filesystem::path stdoutPath; // empty: /dev/null
     std::filesystem::path stderrPath; // empty: /dev/null
     int inheritedFd = -1;             // kept open in the child under the same number
@@ -45,20 +45,16 @@ public:
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
 
-    pid_t pid() const { return pid_; }
-    const std::string& name() const { return name_; }
-
     // The exit status once the process has ended; never blocks.
-    std::optional<ExitStatus> poll();
-    bool running() { return !poll().has_value(); }
-    std::optional<ExitStatus> waitFor(milliseconds timeout);
+    std::optional<ExitStatus> Poll();
+    bool Running() { return !Poll().has_value(); }
+    std::optional<ExitStatus> WaitFor(milliseconds timeout);
 
     // SIGTERM first, so that a server may clean up after itself; SIGKILL once grace runs out.
-    ExitStatus terminate(milliseconds grace);
-    ExitStatus kill();
+    ExitStatus Terminate(milliseconds grace);
+    ExitStatus Kill();
 
 private:
-    std::string name_;
     pid_t pid_ = -1;
     std::optional<ExitStatus> status_;
 };

@@ -21,17 +21,14 @@ public:
     Connection& operator=(const Connection&) = delete;
 
     // Opens the connection, trying again until the server accepts it or the timeout passes.
-    static std::unique_ptr<Connection> openWhenReady(const std::string& displayName,
+    static std::unique_ptr<Connection> OpenWhenReady(const std::string& displayName,
                                                      milliseconds timeout);
 
-    const std::string& displayName() const { return displayName_; }
-    WindowId root() const;
-
+    // The Xlib side, defined where only the library's own sources see it.
     struct Native;
-    Native& native() { return *native_; }
+    Native& Xlib() { return *native_; }
 
 private:
-    std::string displayName_;
     std::unique_ptr<Native> native_;
 };
 

@@ -13,14 +13,14 @@ namespace xdrive
 class Environment
 {
 public:
-    static Environment inherited();
+    static Environment Inherited();
 
-    Environment& set(const std::string& name, const std::string& value);
-    Environment& unset(const std::string& name);
-    std::optional<std::string> get(const std::string& name) const;
+    Environment& Set(const std::string& name, const std::string& value);
+    Environment& Unset(const std::string& name);
+    std::optional<std::string> Get(const std::string& name) const;
 
     // NAME=value strings, as execve takes them.
-    std::vector<std::string> entries() const;
+    std::vector<std::string> Entries() const;
 
 private:
     std::map<std::string, std::string> variables_;

@@ -31,17 +31,17 @@ struct Rect
     int width = 0;
     int height = 0;
 
-    constexpr bool contains(Point p) const
+    constexpr bool Contains(Point p) const
     {
         return p.x >= x && p.y >= y && p.x < x + width && p.y < y + height;
     }
-    constexpr Point centre() const { return {x + width / 2, y + height / 2}; }
-    constexpr Rect grownBy(const FrameExtents& e) const
+    constexpr Point Centre() const { return {x + width / 2, y + height / 2}; }
+    constexpr Rect GrownBy(const FrameExtents& e) const
     {
         return {x - e.left, y - e.top, width + e.left + e.right, height + e.top + e.bottom};
     }
-    Rect intersection(const Rect& other) const;
-    constexpr bool empty() const { return width <= 0 || height <= 0; }
+    Rect Intersection(const Rect& other) const;
+    constexpr bool Empty() const { return width <= 0 || height <= 0; }
 
     friend bool operator==(const Rect&, const Rect&) = default;
 };

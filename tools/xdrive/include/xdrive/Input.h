@@ -18,16 +18,16 @@ enum class Key
 
 // Left click at a point of the window's client area. Throws Failure if the point lies outside
 // the client area or another window keeps covering it, since the click would land elsewhere.
-void click(Connection& connection, WindowId window, Point clientPoint);
+void Click(Connection& connection, WindowId window, Point clientPoint);
 
 // Presses and releases the key; it goes to whichever window has the keyboard focus.
-void pressKey(Connection& connection, Key key);
+void PressKey(Connection& connection, Key key);
 
 // Asks the window to close with WM_DELETE_WINDOW, as a window manager's close button does.
 // Throws Failure if the window does not support that protocol.
-void requestClose(Connection& connection, WindowId window);
+void RequestClose(Connection& connection, WindowId window);
 
 // Raises the window and gives it the keyboard focus, through the window manager if one runs.
-void activate(Connection& connection, WindowId window);
+void Activate(Connection& connection, WindowId window);
 
 } // namespace xdrive

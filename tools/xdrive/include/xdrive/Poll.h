@@ -12,7 +12,7 @@ using std::chrono::milliseconds;
 // What the driver waits for happens in other processes, so the only way to see it is to look
 // again. The bound turns a program that never gets there into a failure instead of a hang.
 template <class Condition>
-bool pollUntil(milliseconds timeout, Condition&& done, milliseconds interval = milliseconds(20))
+bool PollUntil(milliseconds timeout, Condition&& done, milliseconds interval = milliseconds(20))
 {
     const auto deadline = Clock::now() + timeout;
     for (;;)

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace xdrive
 {
@@ -19,27 +18,24 @@ struct ProgramExit
     ExitStatus status;
     milliseconds waited{0};
 
-    bool exitedWith(int code) const { return !timedOut && status.exitedWith(code); }
-    std::string describe() const;
+    bool ExitedWith(int code) const { return !timedOut && status.ExitedWith(code); }
+    std::string Describe() const;
 };
 
-// One run of a program under test, its output kept in files so that a chatty program can never
-// block on a full pipe and a failing test can show what it said.
+// One run of a program under test. Its stderr goes to a file, so that a chatty program can never
+// block on a full pipe and a failing test can show what it said; its stdout is not kept.
 class Program
 {
 public:
-    Program(const std::filesystem::path& executable, const Environment& environment,
-            const std::vector<std::string>& arguments = {});
+    Program(const std::filesystem::path& executable, const Environment& environment);
 
-    pid_t pid() const { return process_.pid(); }
-    bool running() { return process_.running(); }
-    std::optional<ExitStatus> exitStatus() { return process_.poll(); }
+    bool Running() { return process_.Running(); }
+    std::optional<ExitStatus> Poll() { return process_.Poll(); }
 
     // Kills the program if it has not ended within the timeout, and says so.
-    ProgramExit waitForExit(milliseconds timeout);
+    ProgramExit WaitForExit(milliseconds timeout);
 
-    std::string standardOutput() const;
-    std::string standardError() const;
+    std::string StandardError() const;
 
 private:
     TempDir dir_; // outlives the process, which writes into it

@@ -11,7 +11,7 @@ namespace xdrive
 
 // Waits for a shown window with this title while the program runs. A program that ends first
 // fails the wait at once, and the Failure carries what the program printed on stderr.
-WindowId waitForProgramWindow(Connection& connection, Program& program, std::string_view title,
+WindowId WaitForProgramWindow(Connection& connection, Program& program, std::string_view title,
                               milliseconds timeout);
 
 } // namespace xdrive

@@ -13,7 +13,7 @@ namespace xdrive
 // yet, so it waits until two grabs a moment apart agree; throws Failure if they never do, if
 // the area lies off the screen, or if the file cannot be written. Returns the area saved,
 // which is the given one clipped to the screen.
-Rect saveScreenshot(Connection& connection, const Rect& area, const std::filesystem::path& png,
+Rect SaveScreenshot(Connection& connection, const Rect& area, const std::filesystem::path& png,
                     milliseconds settleTimeout);
 
 } // namespace xdrive

@@ -16,10 +16,10 @@ public:
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
 
-    const std::filesystem::path& path() const { return path_; }
+    const std::filesystem::path& Path() const { return path_; }
 
     // A subdirectory that only this user may enter, as XDG_RUNTIME_DIR must be.
-    std::filesystem::path makePrivateSubdir(std::string_view name) const;
+    std::filesystem::path MakePrivateSubdir(std::string_view name) const;
 
 private:
     std::filesystem::path path_;

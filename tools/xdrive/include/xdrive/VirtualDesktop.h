@@ -3,7 +3,6 @@
 #include "xdrive/ChildProcess.h"
 #include "xdrive/Connection.h"
 #include "xdrive/Environment.h"
-#include "xdrive/Poll.h"
 #include "xdrive/TempDir.h"
 
 #include <filesystem>
@@ -16,15 +15,11 @@ namespace xdrive
 struct DesktopOptions
 {
     bool windowManager = true; // openbox
-    int width = 1024;
-    int height = 768;
-    int dpi = 96;
-    milliseconds startTimeout{15000}; // for each of the server and the window manager
 };
 
-// A private X desktop: Xvfb on a display number it picks itself, since other servers may run
-// on this machine, and openbox on it. Both are ready when the constructor returns, and gone,
-// reaped, when the destructor does.
+// A private X desktop: Xvfb, a 1024x768 screen at 96 dpi, on a display number it picks itself,
+// since other servers may run on this machine, and openbox on it. Both are ready when the
+// constructor returns, and gone, reaped, when the destructor does.
 class VirtualDesktop
 {
 public:
@@ -33,18 +28,18 @@ public:
     VirtualDesktop(const VirtualDesktop&) = delete;
     VirtualDesktop& operator=(const VirtualDesktop&) = delete;
 
-    const std::string& displayName() const { return displayName_; }
-    Connection& connection() { return *connection_; }
-    bool hasWindowManager() const { return windowManager_ != nullptr; }
+    const std::string& DisplayName() const { return displayName_; }
+    // The driver's own connection to the desktop's X server.
+    Connection& Server() { return *connection_; }
 
     // This process's environment pointed at this desktop, with a private home, so that a
     // program started in it sees no settings but its own and no other display.
-    Environment programEnvironment() const;
+    Environment ProgramEnvironment() const;
 
 private:
-    void startServer(const DesktopOptions& options);
-    void shutDown() noexcept;
-    void startWindowManager(const DesktopOptions& options);
+    void StartServer();
+    void ShutDown() noexcept;
+    void StartWindowManager();
 
     TempDir dir_;
     std::filesystem::path home_;

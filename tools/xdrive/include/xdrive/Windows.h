@@ -17,39 +17,26 @@ namespace xdrive
 // destroyed or unmapped counts as not shown; none of these calls fails on it.
 
 // Every shown window with exactly this UTF-8 title, in stacking order from the bottom.
-std::vector<WindowId> findWindows(Connection& connection, std::string_view title);
-
-// Every titled window, shown or hidden, in words: for messages that say what was there instead.
-std::string describeTitledWindows(Connection& connection);
-
-// Waits for a shown window with this title; throws Failure naming what was shown instead.
-WindowId waitForWindow(Connection& connection, std::string_view title, milliseconds timeout);
+std::vector<WindowId> FindWindows(Connection& connection, std::string_view title);
 
 // Waits until the window is destroyed or hidden; throws Failure if it is still shown.
-void waitUntilGone(Connection& connection, WindowId window, milliseconds timeout);
+void WaitUntilGone(Connection& connection, WindowId window, milliseconds timeout);
 
-bool isShown(Connection& connection, WindowId window);
-std::optional<std::string> title(Connection& connection, WindowId window);
+bool IsShown(Connection& connection, WindowId window);
 
 // The client area in root coordinates; throws Failure when the window is gone.
-Rect clientGeometry(Connection& connection, WindowId window);
+Rect ClientGeometry(Connection& connection, WindowId window);
 
 // _NET_FRAME_EXTENTS as the window manager set it; all zero with no window manager.
-FrameExtents frameExtents(Connection& connection, WindowId window);
+FrameExtents FrameExtentsOf(Connection& connection, WindowId window);
 
 // The client area with the window manager's frame around it, in root coordinates.
-Rect outerFrame(Connection& connection, WindowId window);
+Rect OuterFrame(Connection& connection, WindowId window);
 
 // WM_TRANSIENT_FOR: the window this one belongs to, if it names one.
-std::optional<WindowId> transientFor(Connection& connection, WindowId window);
+std::optional<WindowId> TransientFor(Connection& connection, WindowId window);
 
-// Whether the keyboard focus is on this window or inside it.
-bool hasInputFocus(Connection& connection, WindowId window);
-void waitForInputFocus(Connection& connection, WindowId window, milliseconds timeout);
-
-// The innermost window a pointer at this root point would be over.
-WindowId windowAt(Connection& connection, Point rootPoint);
-
-bool isInside(Connection& connection, WindowId inner, WindowId outer);
+// Waits until the keyboard focus is on this window or inside it.
+void WaitForInputFocus(Connection& connection, WindowId window, milliseconds timeout);
 
 } // namespace xdrive
