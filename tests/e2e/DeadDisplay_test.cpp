@@ -37,14 +37,14 @@ public:
         spawn.argv = {"Xvfb",      "-displayfd", std::to_string(fds[1]),
                       "-screen",   "0",          "1024x768x24",
                       "-nolisten", "tcp",        "-noreset"};
-        spawn.stderrPath = dir_.path() / "Xvfb.log";
+        spawn.stderrPath = dir_.Path() / "Xvfb.log";
         spawn.inheritedFd = fds[1];
         server_ = std::make_unique<xdrive::ChildProcess>(spawn);
         ::close(fds[1]);
         std::string number;
         char c = 0;
         pollfd waiting{fds[0], POLLIN, 0};
-        while (::poll(&waiting, 1, static_cast<int>(startTimeout.count())) > 0 &&
+        while (::poll(&waiting, 1, static_cast<int>(xdrive::kStartTimeout.count())) > 0 &&
                ::read(fds[0], &c, 1) == 1 && c != '\n')
         {
             number.push_back(c);
@@ -57,8 +57,8 @@ public:
         displayName_ = ":" + number;
     }
 
-    const std::string& displayName() const { return displayName_; }
-    void kill() { server_->kill(); }
+    const std::string& DisplayName() const { return displayName_; }
+    void Kill() { server_->Kill(); }
 
 private:
     xdrive::TempDir dir_;
@@ -70,26 +70,27 @@ TEST(DeadDisplay, OneLineAndExitCodeOne)
 {
     ServerToKill server;
     const xdrive::TempDir home("dead-display-home");
-    auto environment = xdrive::Environment::inherited();
-    environment.set("DISPLAY", server.displayName())
-        .set("HOME", home.path().string())
-        .set("XDG_RUNTIME_DIR", home.makePrivateSubdir("runtime").string());
+    auto environment = xdrive::Environment::Inherited();
+    environment.Set("DISPLAY", server.DisplayName())
+        .Set("HOME", home.Path().string())
+        .Set("XDG_RUNTIME_DIR", home.MakePrivateSubdir("runtime").string());
     for (const char* name : {"WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "DBUS_SESSION_BUS_ADDRESS"})
     {
-        environment.unset(name);
+        environment.Unset(name);
     }
-    xdrive::Program program(programPath(), environment);
+    xdrive::Program program(ProgramPath(), environment);
     {
         const auto connection =
-            xdrive::Connection::openWhenReady(server.displayName(), startTimeout);
-        xdrive::waitForProgramWindow(*connection, program, expected::mainTitle, startTimeout);
+            xdrive::Connection::OpenWhenReady(server.DisplayName(), xdrive::kStartTimeout);
+        xdrive::WaitForProgramWindow(*connection, program, expected::kMainTitle,
+                                     xdrive::kStartTimeout);
     }
-    server.kill();
+    server.Kill();
 
-    const auto exit = program.waitForExit(exitTimeout);
-    EXPECT_TRUE(exit.exitedWith(1)) << exit.describe() << "; its stderr:\n"
-                                    << program.standardError();
-    const std::string said = program.standardError();
+    const auto exit = program.WaitForExit(xdrive::kExitTimeout);
+    EXPECT_TRUE(exit.ExitedWith(1)) << exit.Describe() << "; its stderr:\n"
+                                    << program.StandardError();
+    const std::string said = program.StandardError();
     EXPECT_FALSE(said.empty());
     EXPECT_TRUE(AtMostOneLine(said));
 }

@@ -1,5 +1,6 @@
 // On a machine without a Korean font the program still starts; when no font it can use has
 // Hangul, it says once which package to install.
+#include "DesktopTest.h"
 #include "FreshSessionTest.h"
 #include "xdrive/Input.h"
 
@@ -33,21 +34,22 @@ protected:
     {
         // Each font linked into a folder of its own, and a fontconfig configuration that
         // knows that folder and nothing else.
-        const auto fonts = fontsDir_.path() / "fonts";
+        const auto fonts = fontsDir_.Path() / "fonts";
         std::filesystem::create_directories(fonts);
         for (const auto& file : GetParam().files)
         {
             std::filesystem::create_symlink(file, fonts / file.filename());
         }
-        const auto config = fontsDir_.path() / "fonts.conf";
+        const auto config = fontsDir_.Path() / "fonts.conf";
         std::ofstream(config) << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM "
                                  "\"fonts.dtd\">\n<fontconfig>\n  <dir>"
                               << fonts.string() << "</dir>\n  <cachedir>"
-                              << (fontsDir_.path() / "cache").string()
+                              << (fontsDir_.Path() / "cache").string()
                               << "</cachedir>\n</fontconfig>\n";
-        environment().set("FONTCONFIG_FILE", config.string());
+        ProgramEnvironment().Set("FONTCONFIG_FILE", config.string());
         // Whatever else the program may say on a fresh session is no matter here.
-        environment().set("XDG_RUNTIME_DIR", fontsDir_.makePrivateSubdir("runtime").string());
+        ProgramEnvironment().Set("XDG_RUNTIME_DIR",
+                                 fontsDir_.MakePrivateSubdir("runtime").string());
     }
 
     xdrive::TempDir fontsDir_{"fonts"};
@@ -55,10 +57,10 @@ protected:
 
 TEST_P(WithTheseFontsOnly, TheProgramStartsAndSaysOnceIfNoneHasHangul)
 {
-    xdrive::requestClose(x(), startProgram());
-    EXPECT_TRUE(endedWith(waitForExit(), 0));
+    xdrive::RequestClose(Server(), StartProgram());
+    EXPECT_TRUE(EndedWith(WaitForExit(), 0));
 
-    const std::string said = program().standardError();
+    const std::string said = TheProgram().StandardError();
     if (GetParam().hangul)
     {
         EXPECT_EQ(said, "");
@@ -78,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
     Machines, WithTheseFontsOnly,
     ::testing::Values(Fonts{"NoFontAtAll", {}, false}, Fonts{"OnlyDejaVu", {kDejaVu}, false},
                       Fonts{"AHangulFontOfAnotherName", {kDejaVu, kMyeongjo}, true}),
-    [](const auto& instance) { return std::string(instance.param.name); });
+    CaseName<Fonts>);
 
 } // namespace
 } // namespace e2e

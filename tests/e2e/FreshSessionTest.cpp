@@ -2,6 +2,7 @@
 
 #include "ProgramPath.h"
 #include "expected/Program.h"
+#include "xdrive/Failure.h"
 #include "xdrive/ProgramWindow.h"
 
 #include <algorithm>
@@ -15,7 +16,7 @@ namespace e2e
 namespace
 {
 
-std::string readWhole(const std::filesystem::path& path)
+std::string ReadWhole(const std::filesystem::path& path)
 {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
@@ -25,50 +26,51 @@ std::string readWhole(const std::filesystem::path& path)
 
 FreshSessionTest::FreshSessionTest(const xdrive::DesktopOptions& options)
     : desktop_(options), temporary_("fresh-session-tmp"),
-      environment_(desktop_.programEnvironment())
+      environment_(desktop_.ProgramEnvironment())
 {
-    home_ = *environment_.get("HOME");
+    home_ = *environment_.Get("HOME");
     for (const char* name : {"DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR", "AT_SPI_BUS_ADDRESS"})
     {
-        environment_.unset(name);
+        environment_.Unset(name);
     }
-    environment_.set("TMPDIR", temporary_.path().string());
+    environment_.Set("TMPDIR", temporary_.Path().string());
 }
 
 FreshSessionTest::~FreshSessionTest()
 {
     // A failing test may leave what the program started; it goes with the test.
-    for (const auto& process : processesOfThisHome())
+    for (const auto& process : ProcessesOfThisHome())
     {
         ::kill(std::stoi(process), SIGTERM);
     }
 }
 
-void FreshSessionTest::launchProgram()
+void FreshSessionTest::LaunchProgram()
 {
-    program_ = std::make_unique<xdrive::Program>(programPath(), environment_);
+    program_ = std::make_unique<xdrive::Program>(ProgramPath(), environment_);
 }
 
-xdrive::WindowId FreshSessionTest::startProgram()
+xdrive::WindowId FreshSessionTest::StartProgram()
 {
-    launchProgram();
-    return xdrive::waitForProgramWindow(x(), *program_, expected::mainTitle, startTimeout);
+    LaunchProgram();
+    return xdrive::WaitForProgramWindow(Server(), *program_, expected::kMainTitle,
+                                        xdrive::kStartTimeout);
 }
 
-::testing::AssertionResult FreshSessionTest::endedWith(const xdrive::ProgramExit& exit, int code)
+::testing::AssertionResult FreshSessionTest::EndedWith(const xdrive::ProgramExit& exit, int code)
 {
-    if (exit.exitedWith(code))
+    if (exit.ExitedWith(code))
     {
         return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure() << "expected the program to exit with code " << code
-                                         << ", but it " << exit.describe() << "; its stderr:\n"
-                                         << program_->standardError();
+                                         << ", but it " << exit.Describe() << "; its stderr:\n"
+                                         << program_->StandardError();
 }
 
-std::vector<std::string> FreshSessionTest::processesOfThisHome() const
+std::vector<std::string> FreshSessionTest::ProcessesOfThisHome() const
 {
-    const std::string mark = "HOME=" + environment_.get("HOME").value_or(home_.string());
+    const std::string mark = "HOME=" + environment_.Get("HOME").value_or(home_.string());
     std::vector<std::string> found;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator("/proc", error))
@@ -79,13 +81,13 @@ std::vector<std::string> FreshSessionTest::processesOfThisHome() const
             continue;
         }
         // NAME=value entries, each ended by a zero byte; unreadable for a process gone.
-        const std::string environ = readWhole(entry.path() / "environ");
+        const std::string environ = ReadWhole(entry.path() / "environ");
         const std::string entryOf = mark + '\0';
         if (!environ.starts_with(entryOf) && environ.find('\0' + entryOf) == std::string::npos)
         {
             continue;
         }
-        std::string name = readWhole(entry.path() / "comm");
+        std::string name = ReadWhole(entry.path() / "comm");
         if (!name.empty() && name.back() == '\n')
         {
             name.pop_back();
@@ -98,10 +100,24 @@ std::vector<std::string> FreshSessionTest::processesOfThisHome() const
     return found;
 }
 
-std::string FreshSessionTest::temporaryContents() const
+pid_t FreshSessionTest::ProgramPid() const
+{
+    // The kernel keeps 15 bytes of a process's name.
+    const std::string name = ProgramPath().filename().string().substr(0, 15);
+    for (const auto& process : ProcessesOfThisHome())
+    {
+        if (process.substr(process.find(' ') + 1) == name)
+        {
+            return static_cast<pid_t>(std::stoi(process));
+        }
+    }
+    throw xdrive::Failure("the program " + name + " is not running");
+}
+
+std::string FreshSessionTest::TemporaryContents() const
 {
     std::string contents;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(temporary()))
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Temporary()))
     {
         contents += entry.path().string() + "\n";
     }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Timeouts.h"
 #include "xdrive/Connection.h"
 #include "xdrive/Environment.h"
 #include "xdrive/Program.h"
 #include "xdrive/TempDir.h"
+#include "xdrive/Timeouts.h"
 #include "xdrive/VirtualDesktop.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 namespace e2e
@@ -26,28 +27,31 @@ protected:
     explicit FreshSessionTest(const xdrive::DesktopOptions& options = {});
     ~FreshSessionTest() override;
 
-    xdrive::Connection& x() { return desktop_.connection(); }
-    xdrive::Environment& environment() { return environment_; }
-    const std::filesystem::path& home() const { return home_; }
-    const std::filesystem::path& temporary() const { return temporary_.path(); }
+    xdrive::Connection& Server() { return desktop_.Server(); }
+    const std::string& DisplayName() const { return desktop_.DisplayName(); }
+    xdrive::Environment& ProgramEnvironment() { return environment_; }
+    const std::filesystem::path& Home() const { return home_; }
+    const std::filesystem::path& Temporary() const { return temporary_.Path(); }
 
     // Starts the program without waiting for anything.
-    void launchProgram();
+    void LaunchProgram();
     // Starts the program and waits for its main window.
-    xdrive::WindowId startProgram();
-    xdrive::Program& program() { return *program_; }
+    xdrive::WindowId StartProgram();
+    xdrive::Program& TheProgram() { return *program_; }
+    // The running program's process id, found among the processes of its home.
+    pid_t ProgramPid() const;
 
-    xdrive::ProgramExit waitForExit() { return program_->waitForExit(exitTimeout); }
+    xdrive::ProgramExit WaitForExit() { return program_->WaitForExit(xdrive::kExitTimeout); }
     // Passes if the program ended with this exit code; otherwise shows how it ended and what
     // it said.
-    ::testing::AssertionResult endedWith(const xdrive::ProgramExit& exit, int code);
+    ::testing::AssertionResult EndedWith(const xdrive::ProgramExit& exit, int code);
 
     // Every process that runs with the program's home, the window manager's aside: what the
     // program started and left running.
-    std::vector<std::string> processesOfThisHome() const;
+    std::vector<std::string> ProcessesOfThisHome() const;
 
     // What the temporary folder holds, one entry a line.
-    std::string temporaryContents() const;
+    std::string TemporaryContents() const;
 
 private:
     xdrive::VirtualDesktop desktop_;

@@ -1,5 +1,6 @@
 // The window's title reads right in both of the properties that carry it, whatever the
 // locale the program was started in.
+#include "DesktopTest.h"
 #include "FreshSessionTest.h"
 #include "OtherClient.h"
 #include "expected/Program.h"
@@ -31,19 +32,19 @@ class TitleUnderLocale : public FreshSessionTest, public ::testing::WithParamInt
 
 TEST_P(TitleUnderLocale, IsTheCaptionInBothNameProperties)
 {
-    environment().unset("LC_ALL").unset("LC_CTYPE").unset("LANGUAGE");
-    environment().set("LANG", GetParam().value).set("LC_ALL", GetParam().value);
-    const auto window = startProgram();
+    ProgramEnvironment().Unset("LC_ALL").Unset("LC_CTYPE").Unset("LANGUAGE");
+    ProgramEnvironment().Set("LANG", GetParam().value).Set("LC_ALL", GetParam().value);
+    const auto window = StartProgram();
 
-    EXPECT_EQ(xdrive::title(x(), window), std::string(expected::mainTitle)) << "_NET_WM_NAME";
-    EXPECT_EQ(wmNameAsUtf8(x().displayName(), window), std::string(expected::mainTitle))
-        << "WM_NAME";
+    EXPECT_EQ(NetWmName(DisplayName(), window), std::string(expected::kMainTitle))
+        << "_NET_WM_NAME";
+    EXPECT_EQ(WmNameAsUtf8(DisplayName(), window), std::string(expected::kMainTitle)) << "WM_NAME";
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, TitleUnderLocale,
                          ::testing::Values(Locale{"Plain", "C"}, Locale{"Posix", "POSIX"},
                                            Locale{"Utf8", "C.UTF-8"}),
-                         [](const auto& instance) { return std::string(instance.param.name); });
+                         CaseName<Locale>);
 
 } // namespace
 } // namespace e2e

@@ -19,22 +19,22 @@ class LostMainWindow : public FreshSessionTest
 
 TEST_F(LostMainWindow, DestroyedByAnotherClientEndsTheProgramWithZero)
 {
-    const auto window = startProgram();
-    destroyWindow(x().displayName(), window);
-    EXPECT_TRUE(endedWith(waitForExit(), 0));
-    EXPECT_EQ(program().standardError(), "");
+    const auto window = StartProgram();
+    DestroyWindow(DisplayName(), window);
+    EXPECT_TRUE(EndedWith(WaitForExit(), 0));
+    EXPECT_EQ(TheProgram().StandardError(), "");
 }
 
 TEST_F(LostMainWindow, ClosedWithBoxesOpenEndsTheProgramWithZero)
 {
-    const auto window = startProgram();
-    for (const auto& button : expected::buttons)
+    const auto window = StartProgram();
+    for (const auto& button : expected::kButtons)
     {
-        xdrive::click(x(), window, button.area.centre());
-        xdrive::waitForProgramWindow(x(), program(), button.boxTitle, stepTimeout);
+        xdrive::Click(Server(), window, button.area.Centre());
+        xdrive::WaitForProgramWindow(Server(), TheProgram(), button.boxTitle, xdrive::kStepTimeout);
     }
-    xdrive::requestClose(x(), window);
-    EXPECT_TRUE(endedWith(waitForExit(), 0));
+    xdrive::RequestClose(Server(), window);
+    EXPECT_TRUE(EndedWith(WaitForExit(), 0));
 }
 
 } // namespace

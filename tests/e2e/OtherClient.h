@@ -12,10 +12,13 @@ namespace e2e
 // of its own.
 
 // Destroys the window, as `xdotool windowclose` does.
-void destroyWindow(const std::string& displayName, xdrive::WindowId window);
+void DestroyWindow(const std::string& displayName, xdrive::WindowId window);
+
+// _NET_WM_NAME, which is UTF-8 by definition; nothing if the window has none.
+std::optional<std::string> NetWmName(const std::string& displayName, xdrive::WindowId window);
 
 // WM_NAME as a UTF-8 text, converted from whatever encoding its type names, as a tool that
 // lists windows by title reads it; nothing if the window has none.
-std::optional<std::string> wmNameAsUtf8(const std::string& displayName, xdrive::WindowId window);
+std::optional<std::string> WmNameAsUtf8(const std::string& displayName, xdrive::WindowId window);
 
 } // namespace e2e

@@ -1,10 +1,10 @@
 // Asked for a window system that cannot be had, the program says in one line of its own what
 // was asked for and why it cannot be, and exits with 1.
 #include "ProgramPath.h"
-#include "Timeouts.h"
 #include "xdrive/Environment.h"
 #include "xdrive/Program.h"
 #include "xdrive/TempDir.h"
+#include "xdrive/Timeouts.h"
 
 #include <gtest/gtest.h>
 
@@ -23,25 +23,25 @@ struct Refused
     xdrive::ProgramExit exit;
 };
 
-Refused runWith(const std::vector<std::pair<std::string, std::string>>& settings)
+Refused RunWith(const std::vector<std::pair<std::string, std::string>>& settings)
 {
     const xdrive::TempDir runtime("platform-runtime");
-    auto environment = xdrive::Environment::inherited();
+    auto environment = xdrive::Environment::Inherited();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
     {
-        environment.unset(name);
+        environment.Unset(name);
     }
-    environment.set("XDG_RUNTIME_DIR", runtime.makePrivateSubdir("runtime").string());
+    environment.Set("XDG_RUNTIME_DIR", runtime.MakePrivateSubdir("runtime").string());
     for (const auto& [name, value] : settings)
     {
-        environment.set(name, value);
+        environment.Set(name, value);
     }
-    xdrive::Program program(programPath(), environment);
-    auto exit = program.waitForExit(exitTimeout);
-    return {program.standardError(), exit};
+    xdrive::Program program(ProgramPath(), environment);
+    auto exit = program.WaitForExit(xdrive::kExitTimeout);
+    return {program.StandardError(), exit};
 }
 
-::testing::AssertionResult isOneLineSaying(const std::string& said,
+::testing::AssertionResult IsOneLineSaying(const std::string& said,
                                            const std::vector<std::string>& words)
 {
     if (std::count(said.begin(), said.end(), '\n') != 1 || said.back() != '\n')
@@ -60,17 +60,17 @@ Refused runWith(const std::vector<std::pair<std::string, std::string>>& settings
 
 TEST(UnknownPlatform, NamesThePlatformAskedForAndThoseThereAre)
 {
-    const auto refused = runWith({{"QT_QPA_PLATFORM", "nosuchplatform"}});
-    EXPECT_TRUE(refused.exit.exitedWith(1)) << refused.exit.describe();
-    EXPECT_TRUE(isOneLineSaying(refused.said, {"nosuchplatform", "xcb", "offscreen"}));
+    const auto refused = RunWith({{"QT_QPA_PLATFORM", "nosuchplatform"}});
+    EXPECT_TRUE(refused.exit.ExitedWith(1)) << refused.exit.Describe();
+    EXPECT_TRUE(IsOneLineSaying(refused.said, {"nosuchplatform", "xcb", "offscreen"}));
 }
 
 TEST(WaylandWithoutCompositor, SaysSoInOneLine)
 {
     const auto refused =
-        runWith({{"QT_QPA_PLATFORM", "wayland"}, {"WAYLAND_DISPLAY", "no-compositor-here"}});
-    EXPECT_TRUE(refused.exit.exitedWith(1)) << refused.exit.describe();
-    EXPECT_TRUE(isOneLineSaying(refused.said, {"Wayland", "no-compositor-here"}));
+        RunWith({{"QT_QPA_PLATFORM", "wayland"}, {"WAYLAND_DISPLAY", "no-compositor-here"}});
+    EXPECT_TRUE(refused.exit.ExitedWith(1)) << refused.exit.Describe();
+    EXPECT_TRUE(IsOneLineSaying(refused.said, {"Wayland", "no-compositor-here"}));
 }
 
 } // namespace

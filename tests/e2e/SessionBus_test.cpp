@@ -20,20 +20,20 @@ class WithoutASessionBus : public FreshSessionTest
 {
 protected:
     // Closes the main window and checks that the program went as it came.
-    void closeAndCheckNothingIsLeft(xdrive::WindowId window)
+    void CloseAndCheckNothingIsLeft(xdrive::WindowId window)
     {
-        xdrive::requestClose(x(), window);
-        EXPECT_TRUE(endedWith(waitForExit(), 0));
-        EXPECT_EQ(program().standardError(), "");
-        EXPECT_EQ(processesOfThisHome(), std::vector<std::string>{});
-        EXPECT_EQ(temporaryContents(), "");
+        xdrive::RequestClose(Server(), window);
+        EXPECT_TRUE(EndedWith(WaitForExit(), 0));
+        EXPECT_EQ(TheProgram().StandardError(), "");
+        EXPECT_EQ(ProcessesOfThisHome(), std::vector<std::string>{});
+        EXPECT_EQ(TemporaryContents(), "");
     }
 };
 
 TEST_F(WithoutASessionBus, StartsQuietlyAndLeavesNothingBehind)
 {
-    closeAndCheckNothingIsLeft(startProgram());
-    EXPECT_FALSE(std::filesystem::exists(home() / ".dbus")) << "a bus was launched for it";
+    CloseAndCheckNothingIsLeft(StartProgram());
+    EXPECT_FALSE(std::filesystem::exists(Home() / ".dbus")) << "a bus was launched for it";
 }
 
 // A bus launched for the program would want to write its address under the home, and wait for
@@ -41,24 +41,24 @@ TEST_F(WithoutASessionBus, StartsQuietlyAndLeavesNothingBehind)
 TEST_F(WithoutASessionBus, AHomeItCannotWriteLaunchesNoBus)
 {
     const xdrive::TempDir elsewhere("unwritable-home");
-    const auto notADirectory = elsewhere.path() / "home";
+    const auto notADirectory = elsewhere.Path() / "home";
     std::ofstream(notADirectory) << "a file, so that nothing can be made under it\n";
-    environment().set("HOME", notADirectory.string());
+    ProgramEnvironment().Set("HOME", notADirectory.string());
 
-    launchProgram();
+    LaunchProgram();
     std::vector<xdrive::WindowId> shown;
     bool busLaunched = false;
-    xdrive::pollUntil(startTimeout, [&] {
-        for (const auto& process : processesOfThisHome())
+    xdrive::PollUntil(xdrive::kStartTimeout, [&] {
+        for (const auto& process : ProcessesOfThisHome())
         {
             busLaunched = busLaunched || process.find(" dbus-") != std::string::npos;
         }
-        shown = xdrive::findWindows(x(), expected::mainTitle);
-        return !shown.empty() || !program().running();
+        shown = xdrive::FindWindows(Server(), expected::kMainTitle);
+        return !shown.empty() || !TheProgram().Running();
     });
-    ASSERT_EQ(shown.size(), 1u) << program().standardError();
+    ASSERT_EQ(shown.size(), 1u) << TheProgram().StandardError();
     EXPECT_FALSE(busLaunched);
-    closeAndCheckNothingIsLeft(shown[0]);
+    CloseAndCheckNothingIsLeft(shown[0]);
 }
 
 TEST_F(WithoutASessionBus, ATemporaryFolderThatIsMissingMakesNoFolderAtTheRoot)
@@ -69,9 +69,9 @@ TEST_F(WithoutASessionBus, ATemporaryFolderThatIsMissingMakesNoFolderAtTheRoot)
     {
         GTEST_SKIP() << atTheRoot << " is there already, so a new one would not be seen";
     }
-    environment().set("TMPDIR", (temporary() / "missing").string());
+    ProgramEnvironment().Set("TMPDIR", (Temporary() / "missing").string());
 
-    closeAndCheckNothingIsLeft(startProgram());
+    CloseAndCheckNothingIsLeft(StartProgram());
     EXPECT_FALSE(std::filesystem::exists(atTheRoot));
     std::error_code ignored;
     std::filesystem::remove(atTheRoot, ignored); // so that the next run sees it made again

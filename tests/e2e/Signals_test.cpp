@@ -1,5 +1,6 @@
 // Ended by a signal while boxes are open: the program goes at once, as the shell expects of
 // that signal, says at most one line and leaves nothing behind.
+#include "DesktopTest.h"
 #include "FreshSessionTest.h"
 #include "expected/Program.h"
 #include "xdrive/Input.h"
@@ -33,28 +34,28 @@ class EndedBySignal : public FreshSessionTest, public ::testing::WithParamInterf
 
 TEST_P(EndedBySignal, WithBoxesOpenEndsCleanly)
 {
-    const auto window = startProgram();
-    for (const auto& button : expected::buttons)
+    const auto window = StartProgram();
+    for (const auto& button : expected::kButtons)
     {
-        xdrive::click(x(), window, button.area.centre());
-        xdrive::waitForProgramWindow(x(), program(), button.boxTitle, stepTimeout);
+        xdrive::Click(Server(), window, button.area.Centre());
+        xdrive::WaitForProgramWindow(Server(), TheProgram(), button.boxTitle, xdrive::kStepTimeout);
     }
-    ::kill(program().pid(), GetParam().number);
+    ::kill(ProgramPid(), GetParam().number);
 
-    const auto exit = waitForExit();
+    const auto exit = WaitForExit();
     EXPECT_FALSE(exit.timedOut);
     // Ended by the signal itself, so that the shell reports 128 plus its number.
-    EXPECT_EQ(exit.status.kind, xdrive::ExitStatus::Kind::KilledBySignal) << exit.describe();
-    EXPECT_EQ(exit.status.value, GetParam().number) << exit.describe();
-    EXPECT_TRUE(AtMostOneLine(program().standardError()));
-    EXPECT_EQ(temporaryContents(), "");
-    EXPECT_EQ(processesOfThisHome(), std::vector<std::string>{});
+    EXPECT_EQ(exit.status.kind, xdrive::ExitStatus::Kind::KilledBySignal) << exit.Describe();
+    EXPECT_EQ(exit.status.value, GetParam().number) << exit.Describe();
+    EXPECT_TRUE(AtMostOneLine(TheProgram().StandardError()));
+    EXPECT_EQ(TemporaryContents(), "");
+    EXPECT_EQ(ProcessesOfThisHome(), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, EndedBySignal,
                          ::testing::Values(Signal{"Terminate", SIGTERM},
                                            Signal{"Interrupt", SIGINT}),
-                         [](const auto& instance) { return std::string(instance.param.name); });
+                         CaseName<Signal>);
 
 } // namespace
 } // namespace e2e
