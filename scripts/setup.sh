@@ -20,6 +20,8 @@ packages=(
     g++-mingw-w64-x86-64
     # fuzzing the readers of outside input: clang with libFuzzer and the sanitizers
     clang-14 libclang-rt-14-dev
+    # the tests that give the program a session bus of their own
+    dbus
 )
 
 missing=()
