@@ -1,5 +1,6 @@
 #include "FreshSessionTest.h"
 
+#include "DesktopTest.h"
 #include "ProgramPath.h"
 #include "expected/Program.h"
 #include "xdrive/Failure.h"
@@ -59,13 +60,7 @@ xdrive::WindowId FreshSessionTest::StartProgram()
 
 ::testing::AssertionResult FreshSessionTest::EndedWith(const xdrive::ProgramExit& exit, int code)
 {
-    if (exit.ExitedWith(code))
-    {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << "expected the program to exit with code " << code
-                                         << ", but it " << exit.Describe() << "; its stderr:\n"
-                                         << program_->StandardError();
+    return e2e::EndedWith(exit, code, *program_);
 }
 
 std::vector<std::string> FreshSessionTest::ProcessesOfThisHome() const
