@@ -76,6 +76,9 @@ QuitOnSignals::QuitOnSignals(std::function<void()> quit) : quit_(std::move(quit)
     {
         ::sigaction(signal, &action, nullptr);
     }
+    // Writing to a display that has gone would raise SIGPIPE and end the program without a
+    // word; ignored, the write fails instead, and the lost display is told as such.
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 QuitOnSignals::~QuitOnSignals()

@@ -12,7 +12,7 @@ namespace qtbackend
 // returns, every window and the runtime folder go. Then, once the program has cleaned up,
 // the signal ends it after all, so that whoever sent it sees the program ended by it (the
 // shell's 128 plus its number). The handler only writes the signal to a pipe; the event loop
-// reads it there, since nothing else is safe inside a signal handler.
+// reads it there, since nothing else is safe inside a signal handler. SIGPIPE is ignored.
 class QuitOnSignals
 {
 public:
