@@ -1,6 +1,7 @@
 // The entry point itself, on a backend that records: a failure that escapes
 // start-up or the event loop is shown once, with an empty message when it is
 // none of the program's own, and the program reports failure.
+#include "AllocationFaults.h"
 #include "RecordingBackend.h"
 #include "forms/Application.h"
 #include "rtl/Exception.h"
@@ -56,6 +57,39 @@ TEST(StartUp, ClosingTheMainWindowEndsTheProgramWithZero)
 
     EXPECT_EQ(WinMain(nullptr, nullptr, nullptr, 0), 0);
     EXPECT_TRUE(backend.Boxes().empty());
+}
+
+// Each allocation of a whole run, from the window system's start to the main
+// window's close, fails in turn: each time, the user reads what happened.
+TEST(StartUp, RunningOutOfMemoryAnywhereIsShownWithItsMessage)
+{
+    int endedWithOne = 0;
+    const std::size_t allocations = FailEachAllocationOf([&](InjectedAllocationFailure& f) {
+        f.Disarm();
+        RecordingBackend backend;
+        backend.whileRunning = [&backend] { RecordingBackend::Close(*backend.Windows().at(0)); };
+        const TApplication application;
+        f.Arm();
+        const int exitCode = WinMain(nullptr, nullptr, nullptr, 0);
+        f.Disarm();
+
+        if (!f.Happened() || backend.Boxes().empty())
+        {
+            // No failure, or one the library copes with by itself: a sort that
+            // is refused its buffer sorts in place.
+            EXPECT_EQ(exitCode, 0);
+            EXPECT_TRUE(backend.Boxes().empty());
+            return;
+        }
+        // Out of memory in start-up ends the program; in a callback of the
+        // window system, the program runs on. Either way it is told once.
+        EXPECT_TRUE(exitCode == 0 || exitCode == 1) << exitCode;
+        endedWithOne += exitCode;
+        ASSERT_EQ(backend.Boxes().size(), 1U);
+        EXPECT_EQ(backend.Boxes()[0].text, "Out of memory");
+    });
+    EXPECT_GT(allocations, 10U);
+    EXPECT_GT(endedWithOne, 0);
 }
 
 } // namespace
