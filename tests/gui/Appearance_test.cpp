@@ -2,6 +2,7 @@
 // form's colour, the font's colour and style, and the program's icon.
 #include "ProgramWindow.h"
 #include "TForm1.h"
+#include "Watchdog.h"
 #include "forms/Application.h"
 
 #include <QApplication>
@@ -33,6 +34,7 @@ protected:
 
     TForm1* form_ = nullptr;
     ProgramWindow shown_;
+    Watchdog watchdog_;
 };
 
 TEST_F(Appearance, TheFormIsButtonFaceAndItsTextIsWindowTextInAPlainFont)
