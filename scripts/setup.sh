@@ -18,6 +18,12 @@ packages=(
     clang-format-14 clang-tidy-14
     # the check that our headers still compile after <windows.h>
     g++-mingw-w64-x86-64
+    # the Linux desktop: validators for the installed files, dpkg-shlibdeps for the Debian
+    # package, a screen reader's view (AT-SPI on a private D-Bus session), keys, windows and
+    # the clipboard from outside, screenshots, languages, and a Wayland desktop
+    desktop-file-utils appstream dpkg-dev python3 python3-pyatspi at-spi2-core dbus-daemon
+    dbus-x11 xdotool xclip x11-utils imagemagick locales qt6-translations-l10n weston
+    qt6-wayland
     # fuzzing the readers of outside input: clang with libFuzzer and the sanitizers
     clang-14 libclang-rt-14-dev
     # the tests that give the program a session bus of their own

@@ -18,4 +18,5 @@ for preset in "${presets[@]}"; do
     ctest --preset "$preset" -j "$(nproc)"
 done
 scripts/lint.sh "build/${presets[0]}"
+if [[ " ${presets[*]} " == *" default "* ]]; then scripts/test-desktop.sh; fi
 scripts/test-fuzz.sh

@@ -1,8 +1,10 @@
+#include "AccessibleRoles.h"
 #include "DisplayCheck.h"
 #include "HangulFont.h"
 #include "ProgramFile.h"
 #include "QtLog.h"
 #include "QtMessageBox.h"
+#include "QtTranslations.h"
 #include "QtWindow.h"
 #include "QuitOnSignals.h"
 #include "SessionEnvironment.h"
@@ -43,6 +45,10 @@ public:
         // Qt sees the program's name and nothing of its command line.
         application_ = std::make_unique<QApplication>(argumentCount_, arguments_.data());
         log_.Started();
+        // Wayland names the program's windows with it; the desktop finds the entry by it.
+        QGuiApplication::setDesktopFileName(QStringLiteral(CLASSDEMO_APP_ID));
+        InstallAccessibleRoles();
+        translations_ = LoadQtTranslations();
         WarnIfNoFontHasHangul(programName_);
         loss_ = std::make_unique<X11WindowLoss>();
         names_ = std::make_unique<X11WindowNames>();
@@ -95,6 +101,7 @@ private:
     SessionEnvironment session_; // outlives the application, which reads it
     QtLog log_;                  // outlives the application, whose last words it passes on
     std::unique_ptr<QApplication> application_;
+    std::unique_ptr<QTranslator> translations_; // removes itself before the application goes
     std::unique_ptr<X11WindowLoss> loss_;
     std::unique_ptr<X11WindowNames> names_;
     std::unique_ptr<QuitOnSignals> signals_;

@@ -1,5 +1,7 @@
 #include "QtMessageBox.h"
 
+#include "BoxCopy.h"
+#include "BoxLook.h"
 #include "Lines.h"
 #include "text/Cp949.h"
 #include "winapi/MessageBox.h"
@@ -14,6 +16,7 @@ namespace
 void ShowBox(QMessageBox::Icon icon, const QString& title, std::string_view text,
              Qt::WindowModality modality)
 {
+    BoxLook look;
     QMessageBox box(icon, title, LinesOf(QString::fromStdU16String(text::DecodeCp949(text))),
                     QMessageBox::Ok);
     // Never rich text: a report that happens to look like HTML shows as written.
@@ -26,6 +29,8 @@ void ShowBox(QMessageBox::Icon icon, const QString& title, std::string_view text
                        Qt::WindowCloseButtonHint);
     box.setEscapeButton(QMessageBox::Ok);
     box.setDefaultButton(QMessageBox::Ok);
+    look.ApplyTo(box);
+    OfferCopy(box);
     QEventLoop loop;
     QObject::connect(&box, &QMessageBox::finished, &loop, &QEventLoop::quit);
     box.show();

@@ -1,5 +1,6 @@
 #include "QtWindow.h"
 
+#include "DrawnFrame.h"
 #include "QtButton.h"
 #include "QtStyle.h"
 #include "X11FrameExtents.h"
@@ -107,6 +108,13 @@ void QtWindow::Show()
     Place();
     widget_->show();
     loss_.Watch(*widget_, [widget = widget_.get()] { widget->Lost(); });
+    // Where the toolkit draws the frame, its size is known only now: the outer size stays
+    // the stored one, frame included, as under X11.
+    if (const auto drawn = DrawnFrameExtents(*widget_))
+    {
+        frame_ = *drawn;
+        Place();
+    }
     if (firstInTabOrder_ != nullptr)
     {
         firstInTabOrder_->setFocus(Qt::ActiveWindowFocusReason);

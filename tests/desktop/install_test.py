@@ -1,0 +1,80 @@
+"""`cmake --install` puts the program, its desktop entry, its icon at each size of the
+hicolor theme and its AppStream metadata where a Linux desktop looks for them, and the
+installed copies pass the desktop's own validators."""
+
+import configparser
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import unittest
+
+from program_facts import APP_ID
+
+ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+
+
+def png_size(path):
+    with open(path, "rb") as png:
+        header = png.read(24)
+    if header[:8] != b"\x89PNG\r\n\x1a\n":
+        raise AssertionError(f"{path} is not a PNG picture")
+    return struct.unpack(">II", header[16:24])
+
+
+class InstallTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.prefix = tempfile.mkdtemp(prefix="classdemo-install-")
+        result = subprocess.run(["cmake", "--install", BUILD_DIR, "--prefix", cls.prefix],
+                                capture_output=True, text=True, timeout=60)
+        if result.returncode != 0:
+            raise AssertionError("cmake --install failed:\n" + result.stderr)
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.prefix, ignore_errors=True)
+
+    def path(self, *parts):
+        return os.path.join(self.prefix, *parts)
+
+    def validate(self, argv):
+        result = subprocess.run(argv, capture_output=True, text=True, timeout=30)
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+
+    def test_the_desktop_entry_starts_the_installed_program(self):
+        entry = self.path("share", "applications", APP_ID + ".desktop")
+        self.validate(["desktop-file-validate", entry])
+        parser = configparser.ConfigParser(interpolation=None)
+        parser.optionxform = str
+        parser.read(entry, encoding="utf-8")
+        fields = parser["Desktop Entry"]
+        self.assertEqual(fields["Type"], "Application")
+        command = fields["Exec"].split()[0]
+        self.assertTrue(os.access(self.path("bin", command), os.X_OK),
+                        f"Exec names {command}, which is not in {self.path('bin')}")
+        self.assertEqual(fields["Icon"], APP_ID)
+
+    def test_the_icon_is_there_at_each_size_of_the_theme(self):
+        for size in ICON_SIZES:
+            with self.subTest(size=size):
+                icon = self.path("share", "icons", "hicolor", f"{size}x{size}", "apps",
+                                 APP_ID + ".png")
+                self.assertEqual(png_size(icon), (size, size))
+
+    def test_the_metadata_names_the_entry_and_a_screenshot(self):
+        metainfo = self.path("share", "metainfo", APP_ID + ".metainfo.xml")
+        self.validate(["appstreamcli", "validate", "--no-net", metainfo])
+        with open(metainfo, encoding="utf-8") as xml:
+            text = xml.read()
+        self.assertIn(f'<launchable type="desktop-id">{APP_ID}.desktop</launchable>', text)
+        self.assertIn("<screenshot type=\"default\">", text)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 2:
+        sys.exit("usage: install_test.py BUILD_DIR")
+    BUILD_DIR = sys.argv.pop()
+    unittest.main(verbosity=2)

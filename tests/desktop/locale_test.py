@@ -1,0 +1,74 @@
+"""The box's one button speaks the desktop's language, as a Windows message box's does, and
+shows its word alone, with no stock icon beside it. Read through AT-SPI and seen on the screen."""
+
+import tempfile
+import unittest
+
+import pyatspi
+
+import atspi_client as atspi
+from desktop_session import Session, compile_locales, program_path, watchdog
+from program_facts import BUTTON1, MAIN_TITLE
+
+# (what the desktop says, the environment that says it, the button's word)
+LOCALE_CASES = [
+    ("English", {"LANG": "en_US.UTF-8"}, "OK"),
+    ("Korean", {"LANG": "ko_KR.UTF-8"}, "확인"),
+    ("no language at all", {"LANG": "C.UTF-8"}, "OK"),
+    ("LC_ALL over LANG", {"LANG": "en_US.UTF-8", "LC_ALL": "ko_KR.UTF-8"}, "확인"),
+    ("LANGUAGE, the desktop's list of languages, first", {"LANG": "en_US.UTF-8",
+                                                          "LANGUAGE": "ko:en"}, "확인"),
+]
+
+
+# Text smoothed in grey, not in the colours of a screen's subpixels, so that colour on the
+# button can only come from a picture.
+GREY_TEXT = {"Xft.antialias": 1, "Xft.rgba": "none"}
+
+
+def coloured_pixels(image, inset):
+    """Pixels of clear colour away from the edges: a button's face and its word are grey or
+    nearly so, its focus frame lies on the edge, and an icon is what is left."""
+    count = 0
+    for y in range(inset, image.height - inset):
+        for x in range(inset, image.width - inset):
+            r, g, b = image.pixel(x, y)
+            count += max(r, g, b) - min(r, g, b) >= 25
+    return count
+
+
+class LocaleTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.locales = tempfile.TemporaryDirectory(prefix="classdemo-locales-")
+        compile_locales(cls.locales.name, ["en_US.UTF-8", "ko_KR.UTF-8"])
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.locales.cleanup()
+
+    def test_the_ok_button_in_each_language(self):
+        for name, env, word in LOCALE_CASES:
+            with self.subTest(name), Session() as session:
+                session.start_x(resources=GREY_TEXT)
+                program = session.start_program(program_path(), {
+                    **atspi.ACCESSIBILITY_ON, "LOCPATH": self.locales.name, **env})
+                session.wait_for_window(MAIN_TITLE, program)
+                app = atspi.application(session, program)
+                atspi.press(atspi.push_buttons(atspi.window(app, None, MAIN_TITLE))[0])
+                box = atspi.window(app, pyatspi.ROLE_ALERT, BUTTON1.box_title)
+                buttons = atspi.push_buttons(box)
+                self.assertEqual([b.name for b in buttons], [word], atspi.describe(box))
+
+                extents = buttons[0].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                face = session.screenshot((extents.x, extents.y, extents.width,
+                                           extents.height))
+                self.assertLess(coloured_pixels(face, inset=4), 3,
+                                 f"the {word} button shows an icon beside its word")
+
+
+if __name__ == "__main__":
+    atspi.run_on_private_bus()
+    watchdog(120)
+    # Our own warning filters stand: pyatspi's deprecations are for pyatspi to mend.
+    unittest.main(argv=[__file__], verbosity=2, warnings=False)
