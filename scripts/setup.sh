@@ -28,8 +28,10 @@ packages=(
     # it, Wine to run it, fonts for the Wine prefix (Korean, and Wine's own), and
     # the locale sources for a private Korean locale
     g++-mingw-w64-x86-64-win32 googletest wine wine64 fonts-nanum fonts-wine locales
-    # the screenshots of the program under Wine, saved as PNG
-    imagemagick
+    # fuzzing the readers of outside input: clang with libFuzzer and the sanitizers
+    clang-14 libclang-rt-14-dev
+    # the tests that give the program a session bus of their own
+    dbus
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #include "X11FrameExtents.h"
 
-#include <QGuiApplication>
+#include "X11Connection.h"
+
 #include <QWidget>
 
 #include <xcb/xcb.h>
@@ -28,14 +29,6 @@ struct FreeReply
 template <class T>
 using Reply = std::unique_ptr<T, FreeReply>;
 
-xcb_atom_t Atom(xcb_connection_t* connection, std::string_view name)
-{
-    const auto cookie =
-        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data());
-    const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(connection, cookie, nullptr));
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
-
 // The 32-bit values of a property, if it is set and has at least `count` of them.
 std::optional<std::vector<std::uint32_t>> Cardinals(xcb_connection_t* connection,
                                                     xcb_window_t window, xcb_atom_t property,
@@ -58,29 +51,26 @@ std::optional<std::vector<std::uint32_t>> Cardinals(xcb_connection_t* connection
 
 FrameExtents RequestFrameExtents(QWidget& window)
 {
-    // Other platforms may answer for X11 too (offscreen does) without a connection.
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (QGuiApplication::platformName() != QStringLiteral("xcb") || x11 == nullptr ||
-        x11->connection() == nullptr)
+    xcb_connection_t* connection = X11Connection();
+    if (connection == nullptr)
     {
         return {};
     }
-    xcb_connection_t* connection = x11->connection();
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
 
-    if (!Cardinals(connection, root, Atom(connection, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW,
-                   1))
+    if (!Cardinals(connection, root, InternAtom(connection, "_NET_SUPPORTING_WM_CHECK"),
+                   XCB_ATOM_WINDOW, 1))
     {
         return {};
     }
 
     const auto id = static_cast<xcb_window_t>(window.winId());
-    const xcb_atom_t extentsAtom = Atom(connection, "_NET_FRAME_EXTENTS");
+    const xcb_atom_t extentsAtom = InternAtom(connection, "_NET_FRAME_EXTENTS");
     xcb_client_message_event_t request{};
     request.response_type = XCB_CLIENT_MESSAGE;
     request.format = 32;
     request.window = id;
-    request.type = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    request.type = InternAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
     xcb_send_event(connection, 0, root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&request));
