@@ -42,7 +42,7 @@ int main(int argc, char** argv)
                                       std::istreambuf_iterator<char>()};
         // Copied into storage of its own size, so that a read past the end is caught.
         std::vector<std::uint8_t> data(bytes.begin(), bytes.end());
-        std::printf("%s\n", input.filename().c_str());
+        std::printf("%s\n", input.filename().string().c_str());
         std::fflush(stdout);
         LLVMFuzzerTestOneInput(data.data(), data.size());
     }

@@ -5,14 +5,12 @@
 #include "RecordingBackend.h"
 #include "forms/Application.h"
 #include "rtl/Exception.h"
-#include "winapi/Types.h"
+#include "winapi/WinMain.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
-
-int WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, int showCommand);
 
 namespace
 {
