@@ -2,19 +2,27 @@
 # resources into `target`: `file` as the main window's layout TFORM1 and
 # resources/MAINICON.ico as the icon MAINICON. The backend finds them by name:
 # on Windows they are the executable's own resources, elsewhere compiled-in data.
+# With AS_DATA they are compiled-in data everywhere, for tests whose backend
+# records instead of asking the system.
 function(classdemo_program_resources target)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "LAYOUT" "")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "AS_DATA" "LAYOUT" "")
     if(NOT arg_LAYOUT)
         message(FATAL_ERROR "classdemo_program_resources: LAYOUT is required")
     endif()
     get_filename_component(layout "${arg_LAYOUT}" ABSOLUTE)
     set(icon "${PROJECT_SOURCE_DIR}/resources/MAINICON.ico")
-    if(CLASSDEMO_BACKEND STREQUAL "win32")
+    if(CLASSDEMO_BACKEND STREQUAL "win32" AND NOT arg_AS_DATA)
+        # With the manifest and the version information, which only Windows reads.
+        set(CLASSDEMO_LAYOUT "${layout}")
+        set(CLASSDEMO_ICON "${icon}")
+        set(CLASSDEMO_MANIFEST "${PROJECT_SOURCE_DIR}/resources/classdemo.manifest")
+        set(CLASSDEMO_TARGET "${target}")
         set(script "${CMAKE_CURRENT_BINARY_DIR}/resources/${target}/program.rc")
-        file(CONFIGURE OUTPUT "${script}" CONTENT
-             "TFORM1 RCDATA \"${layout}\"\nMAINICON ICON \"${icon}\"\n")
+        configure_file("${PROJECT_SOURCE_DIR}/resources/classdemo.rc.in" "${script}" @ONLY)
         target_sources(${target} PRIVATE "${script}")
-        set_source_files_properties("${script}" PROPERTIES OBJECT_DEPENDS "${layout};${icon}")
+        # windres reads these itself, so the build has to be told about them.
+        set_source_files_properties("${script}" PROPERTIES OBJECT_DEPENDS
+            "${layout};${icon};${CLASSDEMO_MANIFEST}")
     else()
         classdemo_embed_resource(${target} TFORM1 "${layout}")
         classdemo_embed_resource(${target} MAINICON "${icon}")

@@ -24,6 +24,14 @@ packages=(
     desktop-file-utils appstream dpkg-dev python3 python3-pyatspi at-spi2-core dbus-daemon
     dbus-x11 xdotool xclip x11-utils imagemagick locales qt6-translations-l10n weston
     qt6-wayland
+    # the Windows program: the cross compiler, GoogleTest's sources to build for
+    # it, Wine to run it, fonts for the Wine prefix (Korean, and Wine's own), and
+    # the locale sources for a private Korean locale
+    g++-mingw-w64-x86-64-win32 googletest wine wine64 fonts-nanum fonts-wine locales
+    # fuzzing the readers of outside input: clang with libFuzzer and the sanitizers
+    clang-14 libclang-rt-14-dev
+    # the tests that give the program a session bus of their own
+    dbus
     # benchmarks: the harness watches the screen through DAMAGE, and the raw floor draws
     # its text with Xft
     libxdamage-dev libxft-dev

@@ -19,3 +19,10 @@ for preset in "${presets[@]}"; do
 done
 scripts/lint.sh "build/${presets[0]}"
 if [[ " ${presets[*]} " == *" default "* ]]; then scripts/test-desktop.sh; fi
+
+# The full run also fuzzes the readers of outside input, and cross-builds the
+# Windows program and tests it under Wine.
+if (($# == 0)); then
+    scripts/test-fuzz.sh
+    scripts/test-win64.sh
+fi

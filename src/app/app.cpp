@@ -1,7 +1,6 @@
 #include "TForm1.h"
 #include "forms/Application.h"
-#include "forms/ProgramStart.h"
-#include "winapi/Types.h"
+#include "winapi/WinMain.h"
 
 int WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
 {
@@ -24,10 +23,4 @@ int WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
         return 1;
     }
     return 0;
-}
-
-// The system's start-up code: the application object lives around WinMain.
-int main()
-{
-    return forms::RunProgram(WinMain);
 }

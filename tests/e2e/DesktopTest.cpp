@@ -45,7 +45,8 @@ xdrive::ProgramExit DesktopTest::WaitForExit()
     return program_->WaitForExit(xdrive::kExitTimeout);
 }
 
-::testing::AssertionResult DesktopTest::EndedWith(const xdrive::ProgramExit& exit, int code)
+::testing::AssertionResult EndedWith(const xdrive::ProgramExit& exit, int code,
+                                     const xdrive::Program& program)
 {
     if (exit.ExitedWith(code))
     {
@@ -53,7 +54,12 @@ xdrive::ProgramExit DesktopTest::WaitForExit()
     }
     return ::testing::AssertionFailure() << "expected the program to exit with code " << code
                                          << ", but it " << exit.Describe() << "; its stderr:\n"
-                                         << program_->StandardError();
+                                         << program.StandardError();
+}
+
+::testing::AssertionResult DesktopTest::EndedWith(const xdrive::ProgramExit& exit, int code)
+{
+    return e2e::EndedWith(exit, code, *program_);
 }
 
 } // namespace e2e

@@ -24,6 +24,10 @@ std::string CaseName(const ::testing::TestParamInfo<Case>& instance)
     return std::string(instance.param.name);
 }
 
+// Passes if the program ended with this exit code; otherwise shows how it ended and its stderr.
+::testing::AssertionResult EndedWith(const xdrive::ProgramExit& exit, int code,
+                                     const xdrive::Program& program);
+
 // Each test gets a desktop of its own, so that no window, focus or pointer position is left
 // over from another, and runs the program on it.
 class DesktopTest : public ::testing::Test

@@ -31,7 +31,7 @@ TApplication::~TApplication()
 
 void TApplication::Initialize()
 {
-    Started();
+    RaisingNoMemory([this] { Started(); });
 }
 
 TApplication::Seam& TApplication::Started()
@@ -71,8 +71,10 @@ void TApplication::Run()
     {
         return;
     }
-    mainForm_->Show();
-    Started().windows->Run();
+    RaisingNoMemory([this] {
+        mainForm_->Show();
+        Started().windows->Run();
+    });
 }
 
 void TApplication::Terminate()

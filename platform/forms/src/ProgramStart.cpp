@@ -8,12 +8,14 @@
 namespace forms
 {
 
-int RunProgram(WinMainFunction winMain) noexcept
+int RunProgram(WinMainFunction winMain, HINSTANCE instance, LPSTR commandLine,
+               int showCommand) noexcept
 {
     try
     {
         TApplication application;
-        return winMain(nullptr, nullptr, nullptr, 0);
+        // There is never a previous instance: each program runs on its own.
+        return winMain(instance, nullptr, commandLine, showCommand);
     }
     catch (const std::exception& failure)
     {

@@ -18,11 +18,10 @@ std::string_view Environment(const char* name)
     return value == nullptr ? std::string_view() : std::string_view(value);
 }
 
-// A Wayland compositor is listening where WAYLAND_DISPLAY says: a name under
-// the runtime folder, or a path of its own.
-bool WaylandIsUp()
+// A Wayland compositor is listening at this name: one under the runtime folder,
+// or a path of its own.
+bool WaylandIsUp(std::string_view name)
 {
-    const std::string_view name = Environment("WAYLAND_DISPLAY");
     if (name.empty())
     {
         return false;
@@ -41,17 +40,32 @@ bool WaylandIsUp()
     return std::filesystem::is_socket(socket, error);
 }
 
+// Where a Wayland client looks for its compositor.
+std::string_view WaylandDisplay()
+{
+    const std::string_view name = Environment("WAYLAND_DISPLAY");
+    return name.empty() ? std::string_view("wayland-0") : name;
+}
+
 } // namespace
 
 std::optional<std::string> WhyNoDisplay()
 {
     const std::string_view platform = Environment("QT_QPA_PLATFORM");
+    // Wayland alone, with nothing to fall back on: Qt would only say that no platform could
+    // start. A list of platforms ("wayland;xcb") goes on to the next one by itself.
+    if (platform.starts_with("wayland") && platform.find(';') == std::string_view::npos &&
+        !WaylandIsUp(WaylandDisplay()))
+    {
+        return "No Wayland compositor to show the window on at \"" + std::string(WaylandDisplay()) +
+               "\".";
+    }
     if (!platform.empty() && !platform.starts_with("xcb"))
     {
-        // Offscreen, Wayland and the rest answer for themselves.
+        // Offscreen and the rest answer for themselves.
         return std::nullopt;
     }
-    if (platform.empty() && WaylandIsUp())
+    if (platform.empty() && WaylandIsUp(Environment("WAYLAND_DISPLAY")))
     {
         return std::nullopt;
     }

@@ -1,10 +1,15 @@
 #include "AccessibleRoles.h"
 #include "DisplayCheck.h"
+#include "HangulFont.h"
 #include "ProgramFile.h"
 #include "QtLog.h"
 #include "QtMessageBox.h"
 #include "QtTranslations.h"
 #include "QtWindow.h"
+#include "QuitOnSignals.h"
+#include "SessionEnvironment.h"
+#include "X11WindowLoss.h"
+#include "X11WindowNames.h"
 #include "forms/backend/Backend.h"
 #include "forms/backend/EmbeddedResources.h"
 #include "rtl/Exception.h"
@@ -30,7 +35,8 @@ class QtWindowSystem final : public forms::backend::WindowSystem
 {
 public:
     QtWindowSystem(const std::string& programName, std::string_view iconBytes)
-        : programName_(programName), arguments_{programName_.data(), nullptr}, log_(programName_)
+        : programName_(programName), arguments_{programName_.data(), nullptr},
+          session_(programName_), log_(programName_)
     {
         if (const auto why = WhyNoDisplay())
         {
@@ -43,6 +49,10 @@ public:
         QGuiApplication::setDesktopFileName(QStringLiteral(CLASSDEMO_APP_ID));
         InstallAccessibleRoles();
         translations_ = LoadQtTranslations();
+        WarnIfNoFontHasHangul(programName_);
+        loss_ = std::make_unique<X11WindowLoss>();
+        names_ = std::make_unique<X11WindowNames>();
+        signals_ = std::make_unique<QuitOnSignals>([this] { Quit(); });
         // The layer ends the program when the main window closes, not when the
         // last window does: a box left open must not keep it alive, nor a box
         // closed last end it early.
@@ -64,7 +74,7 @@ public:
 
     std::unique_ptr<forms::backend::WindowPeer> MakeWindow(std::function<void()> onClosed) override
     {
-        return std::make_unique<QtWindow>(std::move(onClosed));
+        return std::make_unique<QtWindow>(std::move(onClosed), *loss_);
     }
 
     void Run() override { QApplication::exec(); }
@@ -81,16 +91,20 @@ public:
     void ShowError(std::string_view message) override
     {
         // The program's name is the system's own text, never code page 949.
-        ShowNestedBox(QMessageBox::Critical, QString::fromStdString(programName_), message);
+        ShowFailureBox(QString::fromStdString(programName_), message);
     }
 
 private:
     std::string programName_;
     int argumentCount_ = 1;
     std::vector<char*> arguments_;
-    QtLog log_; // outlives the application, whose last words it passes on
+    SessionEnvironment session_; // outlives the application, which reads it
+    QtLog log_;                  // outlives the application, whose last words it passes on
     std::unique_ptr<QApplication> application_;
     std::unique_ptr<QTranslator> translations_; // removes itself before the application goes
+    std::unique_ptr<X11WindowLoss> loss_;
+    std::unique_ptr<X11WindowNames> names_;
+    std::unique_ptr<QuitOnSignals> signals_;
 };
 
 class QtPlatform final : public forms::backend::Platform

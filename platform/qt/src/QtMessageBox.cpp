@@ -10,8 +10,11 @@
 
 namespace qtbackend
 {
+namespace
+{
 
-void ShowNestedBox(QMessageBox::Icon icon, const QString& title, std::string_view text)
+void ShowBox(QMessageBox::Icon icon, const QString& title, std::string_view text,
+             Qt::WindowModality modality)
 {
     BoxLook look;
     // The icon and the button come once the box has its look: given to the box as it is
@@ -22,7 +25,7 @@ void ShowNestedBox(QMessageBox::Icon icon, const QString& title, std::string_vie
                     QMessageBox::NoButton);
     // Never rich text: a report that happens to look like HTML shows as written.
     box.setTextFormat(Qt::PlainText);
-    box.setWindowModality(Qt::NonModal);
+    box.setWindowModality(modality);
     // A window of its own, as a box with no owner is: a dialog would be made
     // transient for the program's leader window. A title and a close button,
     // and nothing to minimise or maximise.
@@ -38,6 +41,18 @@ void ShowNestedBox(QMessageBox::Icon icon, const QString& title, std::string_vie
     QObject::connect(&box, &QMessageBox::finished, &loop, &QEventLoop::quit);
     box.show();
     loop.exec();
+}
+
+} // namespace
+
+void ShowNestedBox(QMessageBox::Icon icon, const QString& title, std::string_view text)
+{
+    ShowBox(icon, title, text, Qt::NonModal);
+}
+
+void ShowFailureBox(const QString& title, std::string_view text)
+{
+    ShowBox(QMessageBox::Critical, title, text, Qt::ApplicationModal);
 }
 
 QMessageBox::Icon IconForStyle(unsigned int style)

@@ -1,5 +1,7 @@
 #include "QtStyle.h"
 
+#include "HangulFont.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -13,8 +15,9 @@ QFont FontFor(const forms::Font& font)
     QStringList families{name};
     if (name == u"굴림" || name.compare(u"Gulim", Qt::CaseInsensitive) == 0)
     {
-        families = QStringList{QStringLiteral("Gulim"), QStringLiteral("굴림"),
-                               QStringLiteral("Baekmuk Gulim"), QStringLiteral("NanumGothic")};
+        families =
+            WithHangulFallback({QStringLiteral("Gulim"), QStringLiteral("굴림"),
+                                QStringLiteral("Baekmuk Gulim"), QStringLiteral("NanumGothic")});
     }
     QFont qfont;
     qfont.setFamilies(families);

@@ -22,10 +22,22 @@ void FormWidget::closeEvent(QCloseEvent* event)
     onClosed_();
 }
 
-QtWindow::QtWindow(std::function<void()> onClosed)
-    : widget_(std::make_unique<FormWidget>(std::move(onClosed))), frameRequest_(*widget_)
+void FormWidget::Lost()
+{
+    hide();
+    onClosed_();
+}
+
+QtWindow::QtWindow(std::function<void()> onClosed, X11WindowLoss& loss)
+    : loss_(loss), widget_(std::make_unique<FormWidget>(std::move(onClosed))),
+      frameRequest_(*widget_)
 {
     widget_->setAutoFillBackground(true);
+}
+
+QtWindow::~QtWindow()
+{
+    loss_.Forget(*widget_);
 }
 
 void QtWindow::SetBounds(const forms::Bounds& outer)
@@ -96,6 +108,7 @@ void QtWindow::Show()
 {
     Place();
     widget_->show();
+    loss_.Watch(*widget_, [widget = widget_.get()] { widget->Lost(); });
     // Where the toolkit draws the frame, its size is known only now: the outer size stays
     // the stored one, frame included, as under X11.
     if (const auto drawn = DrawnFrameExtents(*widget_))

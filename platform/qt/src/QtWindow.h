@@ -1,6 +1,7 @@
 #pragma once
 
 #include "X11FrameExtents.h"
+#include "X11WindowLoss.h"
 #include "forms/backend/Backend.h"
 
 #include <QPointer>
@@ -18,6 +19,9 @@ class FormWidget final : public QWidget
 public:
     explicit FormWidget(std::function<void()> onClosed);
 
+    // Destroyed from outside: as good as closed.
+    void Lost();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -28,7 +32,10 @@ private:
 class QtWindow final : public forms::backend::WindowPeer
 {
 public:
-    explicit QtWindow(std::function<void()> onClosed);
+    QtWindow(std::function<void()> onClosed, X11WindowLoss& loss);
+    ~QtWindow() override;
+    QtWindow(const QtWindow&) = delete;
+    QtWindow& operator=(const QtWindow&) = delete;
 
     void SetBounds(const forms::Bounds& outer) override;
     void SetCaption(const std::u16string& caption) override;
@@ -42,6 +49,7 @@ public:
 private:
     void Place();
 
+    X11WindowLoss& loss_;
     std::unique_ptr<FormWidget> widget_;
     forms::Bounds outer_;
     FrameExtentsRequest frameRequest_; // asked as the window is made, read when it is placed

@@ -1,6 +1,7 @@
 #include "X11FrameExtents.h"
 
-#include <QGuiApplication>
+#include "X11Connection.h"
+
 #include <QWidget>
 
 #include <xcb/xcb.h>
@@ -66,17 +67,6 @@ std::optional<std::vector<std::uint32_t>> Cardinals(xcb_connection_t* connection
     std::vector<std::uint32_t> values(count);
     std::memcpy(values.data(), xcb_get_property_value(reply.get()), count * 4U);
     return values;
-}
-
-xcb_connection_t* X11Connection()
-{
-    // Other platforms may answer for X11 too (offscreen does) without a connection.
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (QGuiApplication::platformName() != QStringLiteral("xcb") || x11 == nullptr)
-    {
-        return nullptr;
-    }
-    return x11->connection();
 }
 
 } // namespace

@@ -1,12 +1,36 @@
 #include "rtl/Text.h"
 
-Text::Text(const char* zeroTerminated) : bytes_(zeroTerminated == nullptr ? "" : zeroTerminated) {}
+#include "rtl/NoMemory.h"
 
-Text::Text(std::string_view bytes) : bytes_(bytes) {}
+// Every change that may allocate goes through RaisingNoMemory.
+
+Text::Text(const char* zeroTerminated)
+{
+    if (zeroTerminated != nullptr)
+    {
+        RaisingNoMemory([&] { bytes_ = zeroTerminated; });
+    }
+}
+
+Text::Text(std::string_view bytes)
+{
+    RaisingNoMemory([&] { bytes_ = bytes; });
+}
+
+Text::Text(const Text& other)
+{
+    RaisingNoMemory([&] { bytes_ = other.bytes_; });
+}
+
+Text& Text::operator=(const Text& other)
+{
+    RaisingNoMemory([&] { bytes_ = other.bytes_; });
+    return *this;
+}
 
 Text& Text::operator+=(const Text& tail)
 {
-    bytes_ += tail.bytes_;
+    RaisingNoMemory([&] { bytes_ += tail.bytes_; });
     return *this;
 }
 

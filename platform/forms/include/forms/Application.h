@@ -2,6 +2,7 @@
 
 #include "forms/Component.h"
 #include "rtl/Exception.h"
+#include "rtl/NoMemory.h"
 #include "rtl/Text.h"
 
 #include <functional>
@@ -17,6 +18,9 @@ public:
     TApplication();
     ~TApplication() override;
 
+    // Each of the three steps of a program's start raises only Exceptions:
+    // running out of memory is ENoMemory, so that it is shown with its message.
+
     // Starts the window system. Raises an Exception when there is none.
     void Initialize();
 
@@ -25,9 +29,11 @@ public:
     template <class TFormClass>
     void CreateForm(TFormClass** reference)
     {
-        auto* form = new TFormClass(this);
-        *reference = form;
-        Adopt(form);
+        RaisingNoMemory([this, reference] {
+            auto* form = new TFormClass(this);
+            *reference = form;
+            Adopt(form);
+        });
     }
 
     // Shows the main window and dispatches events until it is closed.

@@ -6,6 +6,7 @@
 
 // 8-bit text: a run of bytes that carries its length, is empty by default and
 // is released automatically. The program's texts in it are code page 949.
+// Whatever makes or grows one raises ENoMemory when memory runs out.
 class Text
 {
 public:
@@ -13,6 +14,11 @@ public:
     // Implicit, so that literals join texts as they do in the original code.
     Text(const char* zeroTerminated);
     explicit Text(std::string_view bytes);
+    Text(const Text& other);
+    Text& operator=(const Text& other);
+    Text(Text&&) noexcept = default;
+    Text& operator=(Text&&) noexcept = default;
+    ~Text() = default;
 
     // Zero-terminated, for calls that take a C string.
     const char* c_str() const noexcept { return bytes_.c_str(); }

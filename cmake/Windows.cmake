@@ -1,0 +1,26 @@
+# What the Windows build adds: its programs (the unit tests among them) run
+# under Wine, each in the build's own prefix.
+
+set(CLASSDEMO_WINE_PREFIX "${CMAKE_BINARY_DIR}/wine/prefix")
+if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
+    set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_CURRENT_LIST_DIR}/wine/run.sh;${CLASSDEMO_WINE_PREFIX}")
+endif()
+
+# Test lists are read when CTest starts rather than at build time, so that the
+# build itself never needs Wine.
+set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
+
+# The prefix is made once, as part of the build, before any test can race to
+# make it.
+if(CMAKE_CROSSCOMPILING)
+    add_custom_command(
+        OUTPUT "${CLASSDEMO_WINE_PREFIX}/.made"
+        # Made again from scratch when its settings change.
+        COMMAND ${CMAKE_COMMAND} -E rm -f "${CLASSDEMO_WINE_PREFIX}/.made"
+        COMMAND "${CMAKE_CURRENT_LIST_DIR}/wine/make-prefix.sh" "${CLASSDEMO_WINE_PREFIX}"
+        DEPENDS "${CMAKE_CURRENT_LIST_DIR}/wine/make-prefix.sh"
+                "${CMAKE_CURRENT_LIST_DIR}/wine/prefix.reg"
+        COMMENT "Making the Wine prefix"
+        VERBATIM)
+    add_custom_target(wine_prefix ALL DEPENDS "${CLASSDEMO_WINE_PREFIX}/.made")
+endif()

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace qtbackend
+{
+
+// What a program started outside a desktop session lacks, made up for before Qt starts. With
+// no runtime folder, Qt would warn and make one of its own under the temporary folder (at the
+// root of the file system when TMPDIR points nowhere), so a private one is made instead and
+// removed at the end, however the program ends. With no session bus address, the bus library
+// would launch a bus for the program, which writes under the home, stalls when it cannot, and
+// outlives the program; it is pointed at the runtime folder's bus instead, which is there
+// when a session runs one and else fails at once. Where a bus runs, all stays as it was, and
+// with it accessibility.
+class SessionEnvironment
+{
+public:
+    explicit SessionEnvironment(const std::string& programName);
+    ~SessionEnvironment();
+    SessionEnvironment(const SessionEnvironment&) = delete;
+    SessionEnvironment& operator=(const SessionEnvironment&) = delete;
+
+private:
+    struct Saved
+    {
+        const char* name;
+        std::optional<std::string> value;
+    };
+    std::optional<Saved> savedRuntime_;
+    std::optional<Saved> savedBus_;
+};
+
+} // namespace qtbackend

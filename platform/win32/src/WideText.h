@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace win32backend
+{
+
+// UTF-16 as the wide API takes it: a copy, since char16_t and wchar_t are
+// distinct types even where both are 16 bits.
+std::wstring Wide(std::u16string_view text);
+
+// Code page 949 bytes as UTF-16, decoded by the layer's own decoder, so that
+// they read right whatever the system's ANSI code page is.
+std::wstring WideFromCp949(std::string_view bytes);
+
+} // namespace win32backend

@@ -1,0 +1,171 @@
+#include "Win32Window.h"
+
+#include "WideText.h"
+#include "Win32Button.h"
+#include "rtl/Exception.h"
+
+namespace win32backend
+{
+
+Win32Window::Win32Window(ATOM windowClass, std::function<void()> onClosed)
+    : onClosed_(std::move(onClosed)), dpi_(static_cast<int>(GetDpiForSystem()))
+{
+    hwnd_ = CreateWindowExW(0, MAKEINTATOM(windowClass), L"", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
+                            CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
+                            GetModuleHandleW(nullptr), this);
+    if (hwnd_ == nullptr)
+    {
+        throw Exception("The window could not be made.");
+    }
+}
+
+Win32Window::~Win32Window()
+{
+    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+    DestroyWindow(hwnd_);
+}
+
+void Win32Window::SetBounds(const forms::Bounds& outer)
+{
+    // The system's rectangle of a top-level window is the outer one, frame included.
+    SetWindowPos(hwnd_, nullptr, outer.left, outer.top, outer.width, outer.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Win32Window::SetCaption(const std::u16string& caption)
+{
+    SetWindowTextW(hwnd_, Wide(caption).c_str());
+}
+
+void Win32Window::SetColor(forms::Color color)
+{
+    background_ = Brush(color);
+    InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+void Win32Window::SetFont(const forms::Font&)
+{
+    // The window draws no text of its own; the layer gives its buttons the font.
+}
+
+std::unique_ptr<forms::backend::ButtonPeer> Win32Window::MakeButton(std::function<void()> onClick)
+{
+    return std::make_unique<Win32Button>(hwnd_, nextId_++, std::move(onClick));
+}
+
+void Win32Window::SetTabOrder(const std::vector<forms::backend::ButtonPeer*>& inOrder)
+{
+    // The dialog manager moves the focus through the controls in their z-order.
+    HWND previous = HWND_TOP;
+    for (forms::backend::ButtonPeer* peer : inOrder)
+    {
+        const HWND button = static_cast<Win32Button*>(peer)->Handle();
+        SetWindowPos(button, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        previous = button;
+    }
+}
+
+void Win32Window::Show()
+{
+    ShowWindow(hwnd_, SW_SHOWNORMAL);
+    UpdateWindow(hwnd_);
+}
+
+void Win32Window::Close()
+{
+    SendMessageW(hwnd_, WM_CLOSE, 0, 0);
+}
+
+LRESULT CALLBACK Win32Window::Procedure(HWND hwnd, UINT message, WPARAM wParam,
+                                        LPARAM lParam) noexcept
+{
+    if (message == WM_NCCREATE)
+    {
+        auto* window =
+            static_cast<Win32Window*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        window->hwnd_ = hwnd;
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(window));
+    }
+    auto* window = reinterpret_cast<Win32Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    return window == nullptr ? DefWindowProcW(hwnd, message, wParam, lParam)
+                             : window->Handle(message, wParam, lParam);
+}
+
+LRESULT Win32Window::Handle(UINT message, WPARAM wParam, LPARAM lParam) noexcept
+{
+    switch (message)
+    {
+    case WM_CLOSE:
+        // The window stays until the layer destroys it; closing ends the program's loop.
+        ShowWindow(hwnd_, SW_HIDE);
+        onClosed_();
+        return 0;
+    case WM_COMMAND:
+        if (HIWORD(wParam) == BN_CLICKED && lParam != 0)
+        {
+            if (const Win32Button* button = Win32Button::From(reinterpret_cast<HWND>(lParam)))
+            {
+                button->Click();
+            }
+        }
+        return 0;
+    case DM_GETDEFID:
+        // Enter presses the focused button, as in a dialog.
+        if (const HWND focus = GetFocus();
+            focus != nullptr && GetParent(focus) == hwnd_ && Win32Button::From(focus) != nullptr)
+        {
+            return MAKELRESULT(GetDlgCtrlID(focus), DC_HASDEFID);
+        }
+        return 0;
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_INACTIVE)
+        {
+            const HWND focus = GetFocus();
+            focus_ = focus != nullptr && IsChild(hwnd_, focus) ? focus : nullptr;
+        }
+        else
+        {
+            const HWND restore = focus_ != nullptr && IsWindow(focus_)
+                                     ? focus_
+                                     : GetNextDlgTabItem(hwnd_, nullptr, FALSE);
+            if (restore != nullptr)
+            {
+                SetFocus(restore);
+            }
+        }
+        return 0;
+    case WM_ERASEBKGND:
+    {
+        RECT client;
+        GetClientRect(hwnd_, &client);
+        FillRect(reinterpret_cast<HDC>(wParam), &client, background_.Get());
+        return 1;
+    }
+    case WM_CTLCOLORBTN:
+        // The corners round a themed button show the window's colour.
+        return reinterpret_cast<LRESULT>(background_.Get());
+    case WM_DPICHANGED:
+        Rescale(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        return 0;
+    default:
+        return DefWindowProcW(hwnd_, message, wParam, lParam);
+    }
+}
+
+void Win32Window::Rescale(int toDpi, const RECT& suggested) noexcept
+{
+    const int fromDpi = dpi_;
+    dpi_ = toDpi;
+    SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    for (HWND child = GetWindow(hwnd_, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT))
+    {
+        if (Win32Button* button = Win32Button::From(child))
+        {
+            button->Rescale(toDpi, fromDpi);
+        }
+    }
+}
+
+} // namespace win32backend

@@ -1,0 +1,90 @@
+#include "Win32WindowSystem.h"
+
+#include "MessageBoxes.h"
+#include "Win32Window.h"
+#include "rtl/Exception.h"
+
+namespace win32backend
+{
+namespace
+{
+
+HICON ProgramIcon(int sizeMetric)
+{
+    const int size = GetSystemMetrics(sizeMetric);
+    return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON, size,
+                                         size, LR_DEFAULTCOLOR | LR_SHARED));
+}
+
+ATOM RegisterFormClass()
+{
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = &Win32Window::Procedure;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hIcon = ProgramIcon(SM_CXICON);
+    windowClass.hIconSm = ProgramIcon(SM_CXSMICON);
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = L"classdemo.Form";
+    const ATOM atom = RegisterClassExW(&windowClass);
+    if (atom == 0)
+    {
+        throw Exception("The window class could not be registered.");
+    }
+    return atom;
+}
+
+} // namespace
+
+Win32WindowSystem::Win32WindowSystem(std::wstring programName)
+    : programName_(std::move(programName)), formClass_(RegisterFormClass()), dialogKeys_(formClass_)
+{
+}
+
+Win32WindowSystem::~Win32WindowSystem()
+{
+    UnregisterClassW(MAKEINTATOM(formClass_), GetModuleHandleW(nullptr));
+}
+
+int Win32WindowSystem::ScreenPixelsPerInch() const
+{
+    return static_cast<int>(GetDpiForSystem());
+}
+
+std::unique_ptr<forms::backend::WindowPeer>
+Win32WindowSystem::MakeWindow(std::function<void()> onClosed)
+{
+    return std::make_unique<Win32Window>(formClass_, std::move(onClosed));
+}
+
+void Win32WindowSystem::Run()
+{
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0)
+    {
+        if (!dialogKeys_.Take(message))
+        {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+}
+
+void Win32WindowSystem::Quit()
+{
+    // Every loop ends on WM_QUIT: a message box's loop passes it on to the one
+    // it is nested in, down to Run's.
+    PostQuitMessage(0);
+}
+
+int Win32WindowSystem::ShowMessageBox(const winapi::MessageBoxCall& call)
+{
+    return ShowWideMessageBox(call.owner, call.text, call.caption, call.type);
+}
+
+void Win32WindowSystem::ShowError(std::string_view message)
+{
+    ShowFailure(formClass_, programName_, message);
+}
+
+} // namespace win32backend

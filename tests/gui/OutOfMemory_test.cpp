@@ -1,0 +1,85 @@
+// Memory running out in a demonstration that a click started: each allocation
+// of the demonstration fails in turn, and each time the user is told, the
+// object is gone and the main window goes on working.
+#include "AllocationFaults.h"
+#include "LiveObjects.h"
+#include "OpenBoxes.h"
+#include "ProgramWindow.h"
+#include "TForm1.h"
+#include "Watchdog.h"
+#include "WindowAnswers.h"
+#include "forms/Application.h"
+#include "winapi/MessageBoxPresenter.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+namespace
+{
+
+TEST(OutOfMemory, InADemonstrationIsShownAndTheProgramRunsOn)
+{
+    const Watchdog watchdog(std::chrono::minutes(1));
+    TForm1* form = nullptr;
+    Application->CreateForm(&form);
+    const Owned<TForm1> owned(form);
+    form->Show();
+    QWidget* window = FindProgramWindow().window;
+    ASSERT_NE(window, nullptr);
+    const std::size_t before = LiveObjects();
+
+    const struct
+    {
+        const char* name;
+        void (TForm1::*handler)(TObject*);
+    } cases[] = {{"Button1Click", &TForm1::Button1Click}, {"Button2Click", &TForm1::Button2Click}};
+    for (const auto& c : cases)
+    {
+        const std::size_t allocations = FailEachAllocationOf([&](InjectedAllocationFailure& f) {
+            // Only the demonstration's own work is failed: from the click up to
+            // its box, which is the window system's.
+            f.Disarm();
+            winapi::MessageBoxPresenter report;
+            report =
+                winapi::SetMessageBoxPresenter([&f, &report](const winapi::MessageBoxCall& call) {
+                    f.Disarm();
+                    return report(call);
+                });
+            std::vector<SeenBox> seen;
+            bool answeredWhileOpen = false;
+            IdleSteps steps;
+            steps.Then([&] {
+                answeredWhileOpen = Answers(*window);
+                for (QMessageBox* box : OpenBoxes())
+                {
+                    seen.push_back(Read(*box));
+                    PressOk(*box);
+                }
+            });
+            f.Arm();
+            // As the layer runs a click on the button.
+            Application->Dispatch([&] { (form->*c.handler)(nullptr); });
+            f.Disarm();
+            winapi::SetMessageBoxPresenter(std::move(report));
+
+            ASSERT_EQ(seen.size(), 1U) << c.name;
+            if (f.Happened())
+            {
+                EXPECT_EQ(seen[0].text, QStringLiteral("Out of memory")) << c.name;
+                EXPECT_EQ(seen[0].icon, QMessageBox::Critical) << c.name;
+                EXPECT_FALSE(answeredWhileOpen) << "a failure's box must be modal";
+            }
+            else
+            {
+                EXPECT_EQ(seen[0].icon, QMessageBox::Warning) << c.name;
+                EXPECT_TRUE(answeredWhileOpen) << "a report's box must leave the window usable";
+            }
+            EXPECT_EQ(LiveObjects(), before) << c.name << ": the object outlived its click";
+            EXPECT_TRUE(Answers(*window));
+        });
+        EXPECT_GT(allocations, 1U) << c.name;
+    }
+}
+
+} // namespace
