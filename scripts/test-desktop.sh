@@ -98,11 +98,18 @@ pattern="^$(printf '%s' "$title" | sed 's/[][\.*^$+?(){}|]/\\&/g')\$"
 find_window() { window=$(xdotool search --onlyvisible --name "$pattern" | head -n 1) && [[ -n $window ]]; }
 poll 15 find_window ||
     fail "the installed program showed no window: $(cat "$work/program.log")"
-# Closed from the keyboard, with openbox's own key for it.
-poll 10 xdotool windowactivate --sync "$window" || fail "the window could not be activated"
-xdotool key --clearmodifiers alt+F4
+# Closed from the keyboard, with openbox's own key for it. A key sent in the moment
+# before the window manager gives the window its focus goes nowhere, so it is pressed
+# again until the program ends. An ended child stays a zombie until it is waited for,
+# and tail --pid would wait on one forever, so its state is read instead.
+ended() { [[ ! -e /proc/$program ]] || [[ $(cut -d ' ' -f 3 "/proc/$program/stat") == Z ]]; }
+close_from_keyboard() {
+    ended && return 0
+    xdotool windowactivate --sync "$window" && xdotool key --clearmodifiers alt+F4 &&
+        poll 1 ended
+}
+poll 10 close_from_keyboard || fail "the program did not end when closed: $(cat "$work/program.log")"
 status=0
-timeout 10 tail --pid="$program" -f /dev/null || fail "the program did not end when closed"
 wait "$program" || status=$?
 ((status == 0)) || fail "the installed program exited with $status: $(cat "$work/program.log")"
 
