@@ -32,6 +32,9 @@ packages=(
     clang-14 libclang-rt-14-dev
     # the tests that give the program a session bus of their own
     dbus
+    # benchmarks: the harness watches the screen through DAMAGE, and the raw floor draws
+    # its text with Xft
+    libxdamage-dev libxft-dev
 )
 
 missing=()

@@ -3,6 +3,7 @@
 #include "BoxIcons.h"
 
 #include <QAbstractButton>
+#include <QDialogButtonBox>
 #include <QIcon>
 #include <QProxyStyle>
 
@@ -65,6 +66,12 @@ void BoxLook::ApplyTo(QMessageBox& box)
     for (QAbstractButton* button : box.buttons())
     {
         button->setIcon(QIcon());
+    }
+    // Buttons made from now on are made by the box's button row, which asks its own style
+    // whether they carry icons: with this one they come without, and no icon is looked for.
+    if (auto* row = box.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly))
+    {
+        row->setStyle(style_.get());
     }
 }
 

@@ -17,8 +17,12 @@ void ShowBox(QMessageBox::Icon icon, const QString& title, std::string_view text
              Qt::WindowModality modality)
 {
     BoxLook look;
-    QMessageBox box(icon, title, LinesOf(QString::fromStdU16String(text::DecodeCp949(text))),
-                    QMessageBox::Ok);
+    // The icon and the button come once the box has its look: given to the box as it is
+    // made, they would be looked for in the desktop's icon themes first (a third of the first
+    // box's time), only to be drawn by the look or left out.
+    QMessageBox box(QMessageBox::NoIcon, title,
+                    LinesOf(QString::fromStdU16String(text::DecodeCp949(text))),
+                    QMessageBox::NoButton);
     // Never rich text: a report that happens to look like HTML shows as written.
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(modality);
@@ -27,9 +31,11 @@ void ShowBox(QMessageBox::Icon icon, const QString& title, std::string_view text
     // and nothing to minimise or maximise.
     box.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                        Qt::WindowCloseButtonHint);
+    look.ApplyTo(box);
+    box.setIcon(icon);
+    box.setStandardButtons(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     box.setDefaultButton(QMessageBox::Ok);
-    look.ApplyTo(box);
     OfferCopy(box);
     QEventLoop loop;
     QObject::connect(&box, &QMessageBox::finished, &loop, &QEventLoop::quit);

@@ -29,7 +29,8 @@ void FormWidget::Lost()
 }
 
 QtWindow::QtWindow(std::function<void()> onClosed, X11WindowLoss& loss)
-    : loss_(loss), widget_(std::make_unique<FormWidget>(std::move(onClosed)))
+    : loss_(loss), widget_(std::make_unique<FormWidget>(std::move(onClosed))),
+      frameRequest_(*widget_)
 {
     widget_->setAutoFillBackground(true);
 }
@@ -52,7 +53,7 @@ void QtWindow::Place()
 {
     if (!placedOnce_)
     {
-        frame_ = RequestFrameExtents(*widget_);
+        frame_ = frameRequest_.Answer();
         placedOnce_ = true;
     }
     // The stored rectangle is the outer one; the toolkit places and sizes what

@@ -52,6 +52,7 @@ private:
     X11WindowLoss& loss_;
     std::unique_ptr<FormWidget> widget_;
     forms::Bounds outer_;
+    FrameExtentsRequest frameRequest_; // asked as the window is made, read when it is placed
     bool placedOnce_ = false;
     FrameExtents frame_;
     QPointer<QWidget> firstInTabOrder_;

@@ -45,6 +45,7 @@ public:
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
 
+    pid_t Pid() const { return pid_; }
     // The exit status once the process has ended; never blocks.
     std::optional<ExitStatus> Poll();
     bool Running() { return !Poll().has_value(); }

@@ -29,6 +29,7 @@ class Program
 public:
     Program(const std::filesystem::path& executable, const Environment& environment);
 
+    pid_t Pid() const { return process_.Pid(); } // the benchmarks read its memory
     bool Running() { return process_.Running(); }
     std::optional<ExitStatus> Poll() { return process_.Poll(); }
 

@@ -1,0 +1,220 @@
+#include "Measure.h"
+
+#include "Resident.h"
+#include "ScreenWatch.h"
+#include "SessionBus.h"
+#include "expected/Program.h"
+#include "xdrive/Program.h"
+#include "xdrive/VirtualDesktop.h"
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <stdexcept>
+
+namespace bench
+{
+
+namespace
+{
+
+double MillisecondsBetween(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+double ResidentMiB(xdrive::Program& program)
+{
+    const long kib = ResidentKiB(program.Pid());
+    if (kib < 0)
+    {
+        throw std::runtime_error("cannot read the resident memory of the program");
+    }
+    return static_cast<double>(kib) / 1024.0;
+}
+
+// A failure names the program and ends with what it said on stderr, which usually says why.
+[[noreturn]] void Fail(const Subject& subject, xdrive::Program* program, const std::string& what)
+{
+    std::string message = subject.name + ": " + what;
+    if (program != nullptr)
+    {
+        if (const auto status = program->Poll())
+        {
+            message += "; the program " + status->Describe();
+        }
+        const std::string said = program->StandardError();
+        if (!said.empty())
+        {
+            message += "; its stderr:\n" + said.substr(0, 2000);
+        }
+    }
+    throw std::runtime_error(message);
+}
+
+Point CentreOnScreen(const ShownWindow& window, const expected::Button& button)
+{
+    const Point centre = button.area.Centre();
+    return {window.clientArea.x + centre.x, window.clientArea.y + centre.y};
+}
+
+// The main window shown and drawn: the run's start, up to the screen standing still.
+struct Started
+{
+    const ShownWindow* window = nullptr;
+    Clock::time_point drawnAt;
+};
+
+Started AwaitDrawnWindow(ScreenWatch& watch, Clock::time_point exec, const Settings& settings)
+{
+    const ShownWindow& window = watch.WaitShown(expected::kMainTitle, exec, settings.timeout);
+    const auto drawn =
+        watch.WaitQuiet(window.outerArea, window.mappedAt, settings.quiet, settings.timeout);
+    if (!drawn)
+    {
+        throw std::runtime_error("the main window was shown but never drawn");
+    }
+    return {&window, *drawn};
+}
+
+// A click on Button1, where the pointer already is, and its box: milliseconds from the click.
+struct Press
+{
+    const ShownWindow* box = nullptr;
+    double mapped = 0;
+    double drawn = 0;
+};
+
+Press ClickAndAwaitBox(ScreenWatch& watch, const Settings& settings)
+{
+    const auto pressed = Clock::now();
+    watch.ClickButton1();
+    const ShownWindow& box =
+        watch.WaitShown(expected::kButton1.boxTitle, pressed, settings.timeout);
+    const auto drawn =
+        watch.WaitQuiet(box.outerArea, box.mappedAt, settings.quiet, settings.timeout);
+    if (!drawn)
+    {
+        throw std::runtime_error("the box was shown but never drawn");
+    }
+    return {&box, MillisecondsBetween(pressed, box.mappedAt), MillisecondsBetween(pressed, *drawn)};
+}
+
+// A desktop of its own, the program just started on it, and the watch on its screen.
+struct Stage
+{
+    Stage(const Subject& subject, const Settings& settings) : watch(desktop.DisplayName())
+    {
+        auto environment = desktop.ProgramEnvironment();
+        if (settings.sessionBus)
+        {
+            bus.emplace(environment);
+        }
+        else
+        {
+            environment.Unset("DBUS_SESSION_BUS_ADDRESS"); // never the caller's own bus
+        }
+        watch.StartAfresh();
+        exec = Clock::now();
+        program.emplace(subject.executable, environment);
+    }
+
+    xdrive::VirtualDesktop desktop;
+    ScreenWatch watch;
+    std::optional<SessionBus> bus;
+    Clock::time_point exec;
+    std::optional<xdrive::Program> program; // last, so that it goes first
+};
+
+} // namespace
+
+StartAndPress MeasureStartAndPress(const Subject& subject, const Settings& settings)
+{
+    Stage stage(subject, settings);
+    auto& watch = stage.watch;
+    auto& program = *stage.program;
+    const auto exec = stage.exec;
+    try
+    {
+        StartAndPress result;
+        const auto started = AwaitDrawnWindow(watch, exec, settings);
+        const ShownWindow& window = *started.window;
+        const auto firstPixels = watch.FirstDamage(window.clientArea, window.mappedAt);
+        result.mapped = MillisecondsBetween(exec, window.mappedAt);
+        result.firstPixels = MillisecondsBetween(exec, firstPixels.value_or(started.drawnAt));
+        result.drawn = MillisecondsBetween(exec, started.drawnAt);
+        result.residentMiB = ResidentMiB(program);
+
+        // The pointer arrives first and whatever it lights up settles, so that the press is
+        // timed alone, as a user's click follows the pointer's arrival.
+        watch.MovePointer(CentreOnScreen(window, expected::kButton1));
+        watch.Settle(settings.quiet, settings.timeout);
+        const Press first = ClickAndAwaitBox(watch, settings);
+        result.boxMapped = first.mapped;
+        result.boxDrawn = first.drawn;
+
+        // What a press costs once whatever the first box set up has been set up.
+        watch.WaitFocus(first.box->client, settings.timeout);
+        watch.PressKey(ScreenWatch::Key::Return);
+        watch.WaitGone(*first.box, settings.timeout);
+        watch.Settle(settings.quiet, settings.timeout);
+        result.againDrawn = ClickAndAwaitBox(watch, settings).drawn;
+        return result;
+    }
+    catch (const std::runtime_error& error)
+    {
+        Fail(subject, &program, error.what());
+    }
+}
+
+std::vector<double> MeasureResidentOverDemonstrations(const Subject& subject,
+                                                      const Settings& settings,
+                                                      const std::vector<int>& checkpoints)
+{
+    Stage stage(subject, settings);
+    auto& watch = stage.watch;
+    auto& program = *stage.program;
+    const auto exec = stage.exec;
+    try
+    {
+        std::vector<double> resident;
+        const auto started = AwaitDrawnWindow(watch, exec, settings);
+        const unsigned long mainClient = started.window->client;
+        resident.push_back(ResidentMiB(program));
+
+        const int last = checkpoints.empty() ? 0 : checkpoints.back();
+        auto nextCheckpoint = checkpoints.begin();
+        for (int done = 1; done <= last; ++done)
+        {
+            watch.WaitFocus(mainClient, settings.timeout);
+            const auto pressed = Clock::now();
+            watch.PressKey(ScreenWatch::Key::Space);
+            const ShownWindow& box =
+                watch.WaitShown(expected::kButton1.boxTitle, pressed, settings.timeout);
+            watch.WaitFocus(box.client, settings.timeout);
+            watch.PressKey(ScreenWatch::Key::Return);
+            watch.WaitGone(box, settings.timeout);
+            watch.ForgetHistory(); // `box` is gone with it
+            if (nextCheckpoint != checkpoints.end() && done == *nextCheckpoint)
+            {
+                watch.WaitFocus(mainClient, settings.timeout);
+                resident.push_back(ResidentMiB(program));
+                ++nextCheckpoint;
+            }
+        }
+        // Closed as a user closes it, so that a program run under a profiler writes its
+        // findings on the way out.
+        watch.RequestClose(mainClient);
+        if (const auto exit = program.WaitForExit(settings.timeout); !exit.ExitedWith(0))
+        {
+            throw std::runtime_error("closing the main window: the program " + exit.Describe());
+        }
+        return resident;
+    }
+    catch (const std::runtime_error& error)
+    {
+        Fail(subject, &program, error.what());
+    }
+}
+
+} // namespace bench

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "xdrive/Poll.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace bench
+{
+
+struct Subject
+{
+    std::string name;
+    std::filesystem::path executable;
+};
+
+struct Settings
+{
+    // No change on screen for this long means drawing is done.
+    xdrive::milliseconds quiet{300};
+    // Bound on every wait, so that a program that never gets there fails the run instead of
+    // hanging it.
+    xdrive::milliseconds timeout{20000};
+    // Each desktop gets a D-Bus session bus, as a logged-in user's has.
+    bool sessionBus = false;
+};
+
+// One start of a program, as a user meets it: milliseconds from exec, then from the press on
+// Button1, and the resident memory once the window is drawn.
+struct StartAndPress
+{
+    double mapped = 0;
+    double firstPixels = 0;
+    double drawn = 0;
+    double boxMapped = 0;
+    double boxDrawn = 0;
+    double againDrawn = 0; // the same press once more, after its first box was closed
+    double residentMiB = 0;
+};
+
+// Runs the program on a desktop of its own, Xvfb with openbox, and closes it afterwards.
+// Throws std::runtime_error saying what did not happen.
+StartAndPress MeasureStartAndPress(const Subject& subject, const Settings& settings);
+
+// Resident memory in MiB once drawn, then after each count of demonstrations (Button1 pressed
+// with the keyboard, its box closed with Return) in `checkpoints`, which rise.
+std::vector<double> MeasureResidentOverDemonstrations(const Subject& subject,
+                                                      const Settings& settings,
+                                                      const std::vector<int>& checkpoints);
+
+} // namespace bench

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Measure.h"
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace bench
+{
+
+struct Series
+{
+    Subject subject;
+    std::vector<StartAndPress> runs;
+};
+
+// Min and median of each figure per program, then what the last program (the one measured)
+// takes against each of the others (its floors), as ratios of medians and of minimums.
+void PrintStartAndPress(std::ostream& out, const std::vector<Series>& series);
+
+struct ResidentOverTime
+{
+    Subject subject;
+    std::vector<double> residentMiB; // once drawn, then at each checkpoint
+};
+
+void PrintResidentOverTime(std::ostream& out, const std::vector<int>& checkpoints,
+                           const std::vector<ResidentOverTime>& rows);
+
+double Median(std::vector<double> values);
+
+} // namespace bench

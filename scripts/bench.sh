@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Measures the program beside its two floors (raw Xlib, bare Qt) on private virtual desktops
+# and prints the table; any arguments go to the harness (try --help). Build it first if needed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/setup.sh
+cmake --preset default >/dev/null
+cmake --build --preset default --target classdemo-bench >/dev/null
+exec build/default/bin/classdemo-bench "$@"
