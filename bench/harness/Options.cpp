@@ -52,10 +52,9 @@ std::string Usage(const char* program)
            "--program replaces the executable of the program NAME, or measures one more beside\n"
            "the floors under a new NAME, such as an earlier build. --session-bus gives each\n"
            "desktop a D-Bus session bus, as a logged-in user has; without it there is none,\n"
-           "as in CI or over ssh. --wine measures the Windows build beside the others, under Wine "
-           "in\n"
-           "its build's prefix (PATH/../wine/prefix) with one wineserver kept for the whole run;\n"
-           "its memory is its own process's, and it is left out of the demonstrations.\n";
+           "as in CI or over ssh. --wine measures the Windows build too, under Wine in its\n"
+           "build's prefix (PATH/../wine/prefix), one wineserver kept for the whole run; its\n"
+           "memory is its own process's, and it is left out of the demonstrations.\n";
 }
 
 std::optional<std::string> ParseOptions(int argc, char** argv, Options& options)
