@@ -26,7 +26,9 @@ std::string NowUtc()
 }
 
 // One wineserver for the whole run, so that only the warm-up pays for its start-up: kept
-// running after each program ends (-p) and ended with the run (-k).
+// running after each program ends (-p) and ended with the run (-k). The prefix is shared with
+// the tests, which leave it at the density of their last run: the run sets 96 dpi, at which
+// the harness finds the buttons.
 class PersistentWineServer
 {
 public:
@@ -37,7 +39,9 @@ public:
             if (subject.UnderWine())
             {
                 prefix_ = subject.winePrefix;
-                Call("-p");
+                Call("wineserver", {"-p"});
+                Call("wine", {"reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels", "/t",
+                              "REG_DWORD", "/d", "96", "/f"});
             }
         }
     }
@@ -45,19 +49,19 @@ public:
     {
         if (!prefix_.empty())
         {
-            Call("-k");
+            Call("wineserver", {"-k"});
         }
     }
     PersistentWineServer(const PersistentWineServer&) = delete;
     PersistentWineServer& operator=(const PersistentWineServer&) = delete;
 
 private:
-    void Call(const std::string& option) const
+    void Call(const std::string& command, const std::vector<std::string>& arguments) const
     {
         auto environment = xdrive::Environment::Inherited();
-        environment.Set("WINEPREFIX", prefix_.string());
-        xdrive::Program("wineserver", environment, {option})
-            .WaitForExit(xdrive::milliseconds(10000));
+        environment.Set("WINEPREFIX", prefix_.string()).Set("WINEDEBUG", "-all");
+        environment.Unset("DISPLAY"); // none of it opens a window
+        xdrive::Program(command, environment, arguments).WaitForExit(xdrive::milliseconds(30000));
     }
     std::filesystem::path prefix_;
 };
