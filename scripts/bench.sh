@@ -7,4 +7,9 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 cmake --preset default >/dev/null
 cmake --build --preset default --target classdemo-bench >/dev/null
-exec build/default/bin/classdemo-bench "$@"
+# The Windows build goes beside them, under Wine, when it has been built (scripts/test-win64.sh).
+wine=()
+if [ -f build/win64/bin/classdemo.exe ]; then
+    wine=(--wine build/win64/bin/classdemo.exe)
+fi
+exec build/default/bin/classdemo-bench "${wine[@]}" "$@"

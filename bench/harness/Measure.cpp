@@ -52,10 +52,40 @@ double ResidentMiB(xdrive::Program& program)
     throw std::runtime_error(message);
 }
 
-Point CentreOnScreen(const ShownWindow& window, const expected::Button& button)
+// Under Wine the X window is the whole Windows window, frame included: the client area lies
+// inside the frame Wine draws at 96 dpi with its default metrics (4 px borders, 19 px caption).
+Rect ClientArea(const Subject& subject, const ShownWindow& window)
+{
+    if (!subject.UnderWine())
+    {
+        return window.clientArea;
+    }
+    constexpr int border = 4;
+    constexpr int caption = 19;
+    const Rect& outer = window.outerArea;
+    return {outer.x + border, outer.y + border + caption, outer.width - 2 * border,
+            outer.height - 2 * border - caption};
+}
+
+Point CentreOnScreen(const Rect& clientArea, const expected::Button& button)
 {
     const Point centre = button.area.Centre();
-    return {window.clientArea.x + centre.x, window.clientArea.y + centre.y};
+    return {clientArea.x + centre.x, clientArea.y + centre.y};
+}
+
+// Wine's desktop keeps the X focus for the windows inside it, so under Wine the screen
+// standing still stands in for the focus arriving.
+void AwaitFocus(ScreenWatch& watch, const Subject& subject, unsigned long client,
+                const Settings& settings)
+{
+    if (subject.UnderWine())
+    {
+        watch.Settle(settings.quiet, settings.timeout);
+    }
+    else
+    {
+        watch.WaitFocus(client, settings.timeout);
+    }
 }
 
 // The main window shown and drawn: the run's start, up to the screen standing still.
@@ -114,9 +144,15 @@ struct Stage
         {
             environment.Unset("DBUS_SESSION_BUS_ADDRESS"); // never the caller's own bus
         }
+        std::vector<std::string> arguments;
+        if (subject.UnderWine())
+        {
+            environment.Set("WINEPREFIX", subject.winePrefix.string()).Set("WINEDEBUG", "-all");
+            arguments.push_back(subject.executable.string());
+        }
         watch.StartAfresh();
         exec = Clock::now();
-        program.emplace(subject.executable, environment);
+        program.emplace(subject.UnderWine() ? "wine" : subject.executable, environment, arguments);
     }
 
     xdrive::VirtualDesktop desktop;
@@ -139,7 +175,8 @@ StartAndPress MeasureStartAndPress(const Subject& subject, const Settings& setti
         StartAndPress result;
         const auto started = AwaitDrawnWindow(watch, exec, settings);
         const ShownWindow& window = *started.window;
-        const auto firstPixels = watch.FirstDamage(window.clientArea, window.mappedAt);
+        const Rect clientArea = ClientArea(subject, window);
+        const auto firstPixels = watch.FirstDamage(clientArea, window.mappedAt);
         result.mapped = MillisecondsBetween(exec, window.mappedAt);
         result.firstPixels = MillisecondsBetween(exec, firstPixels.value_or(started.drawnAt));
         result.drawn = MillisecondsBetween(exec, started.drawnAt);
@@ -147,14 +184,14 @@ StartAndPress MeasureStartAndPress(const Subject& subject, const Settings& setti
 
         // The pointer arrives first and whatever it lights up settles, so that the press is
         // timed alone, as a user's click follows the pointer's arrival.
-        watch.MovePointer(CentreOnScreen(window, expected::kButton1));
+        watch.MovePointer(CentreOnScreen(clientArea, expected::kButton1));
         watch.Settle(settings.quiet, settings.timeout);
         const Press first = ClickAndAwaitBox(watch, settings);
         result.boxMapped = first.mapped;
         result.boxDrawn = first.drawn;
 
         // What a press costs once whatever the first box set up has been set up.
-        watch.WaitFocus(first.box->client, settings.timeout);
+        AwaitFocus(watch, subject, first.box->client, settings);
         watch.PressKey(ScreenWatch::Key::Return);
         watch.WaitGone(*first.box, settings.timeout);
         watch.Settle(settings.quiet, settings.timeout);

@@ -13,6 +13,10 @@ struct Subject
 {
     std::string name;
     std::filesystem::path executable;
+    // A Windows program runs under Wine in this prefix, inside Wine's virtual desktop, which
+    // holds the X keyboard focus itself and draws the window's frame into the window.
+    std::filesystem::path winePrefix;
+    bool UnderWine() const { return !winePrefix.empty(); }
 };
 
 struct Settings

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <string_view>
 
 namespace bench
@@ -44,14 +45,16 @@ std::string Usage(const char* program)
 {
     return std::string("usage: ") + program +
            " [--rounds N] [--warm-ups N] [--quiet MS] [--demonstrations N,M,...|none]"
-           " [--session-bus] [--program NAME=PATH]...\n"
+           " [--session-bus] [--program NAME=PATH]... [--wine PATH.exe]\n"
            "Starts each program on its own Xvfb with openbox, N interleaved rounds after the\n"
            "warm-ups, and prints min and median of each figure with the ratios of the last\n"
            "program to the others; --rounds 0 measures memory over demonstrations only.\n"
            "--program replaces the executable of the program NAME, or measures one more beside\n"
            "the floors under a new NAME, such as an earlier build. --session-bus gives each\n"
            "desktop a D-Bus session bus, as a logged-in user has; without it there is none,\n"
-           "as in CI or over ssh.\n";
+           "as in CI or over ssh. --wine measures the Windows build too, under Wine in its\n"
+           "build's prefix (PATH/../wine/prefix), one wineserver kept for the whole run; its\n"
+           "memory is its own process's, and it is left out of the demonstrations.\n";
 }
 
 std::optional<std::string> ParseOptions(int argc, char** argv, Options& options)
@@ -106,6 +109,16 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& options)
             }
             options.checkpoints = *counts;
         }
+        else if (option == "--wine")
+        {
+            const std::filesystem::path exe = std::filesystem::absolute(value);
+            if (options.subjects.empty() || !std::filesystem::is_regular_file(exe))
+            {
+                return wrong();
+            }
+            options.subjects.insert(options.subjects.end() - 1,
+                                    {"wine", exe, exe.parent_path().parent_path() / "wine/prefix"});
+        }
         else if (option == "--program")
         {
             const auto equals = value.find('=');
@@ -125,7 +138,7 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& options)
                 // Another build to compare with goes beside the floors.
                 options.subjects.insert(
                     options.subjects.end() - 1,
-                    {std::string(value.substr(0, equals)), value.substr(equals + 1)});
+                    {std::string(value.substr(0, equals)), value.substr(equals + 1), {}});
             }
         }
         else

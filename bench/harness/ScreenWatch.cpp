@@ -11,6 +11,7 @@
 #include <deque>
 #include <map>
 #include <poll.h>
+#include <set>
 #include <stdexcept>
 #include <thread>
 
@@ -51,6 +52,14 @@ struct ScreenWatch::Native
     Atom netWmName = 0;
     Atom utf8String = 0;
     std::map<Window, Window> clientOfFrame;
+    // Wine's virtual desktops: one window on the root that holds a program's top-level windows
+    // as its own children, watched as the root is.
+    std::set<Window> desktops;
+
+    bool IsTopLevelEvent(Window parent) const
+    {
+        return parent == root || desktops.contains(parent);
+    }
     std::deque<ShownWindow> shown; // a deque, so that references handed out stay valid
     std::vector<ScreenChange> damage;
     Clock::time_point lastDamage{};
@@ -99,6 +108,11 @@ struct ScreenWatch::Native
         {
             return; // the window manager's own, or a program's untitled helper window
         }
+        if (title.ends_with(" - Wine desktop"))
+        {
+            XSelectInput(display, client, SubstructureNotifyMask);
+            desktops.insert(client);
+        }
         const auto clientArea = AreaOf(client);
         const auto outerArea = AreaOf(top);
         if (!clientArea || !outerArea)
@@ -138,19 +152,19 @@ struct ScreenWatch::Native
             }
             break;
         case MapNotify:
-            if (event.xmap.event == root)
+            if (IsTopLevelEvent(event.xmap.event))
             {
                 OnMapped(event.xmap.window, at);
             }
             break;
         case UnmapNotify:
-            if (event.xunmap.event == root)
+            if (IsTopLevelEvent(event.xunmap.event))
             {
                 OnHidden(event.xunmap.window);
             }
             break;
         case DestroyNotify:
-            if (event.xdestroywindow.event == root)
+            if (IsTopLevelEvent(event.xdestroywindow.event))
             {
                 OnHidden(event.xdestroywindow.window);
                 clientOfFrame.erase(event.xdestroywindow.window);

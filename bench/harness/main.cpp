@@ -4,6 +4,7 @@
 // the figures.
 #include "Options.h"
 #include "Report.h"
+#include "xdrive/Program.h"
 
 #include <chrono>
 #include <ctime>
@@ -24,8 +25,50 @@ std::string NowUtc()
     return text;
 }
 
+// One wineserver for the whole run, so that only the warm-up pays for its start-up: kept
+// running after each program ends (-p) and ended with the run (-k). The prefix is shared with
+// the tests, which leave it at the density of their last run: the run sets 96 dpi, at which
+// the harness finds the buttons.
+class PersistentWineServer
+{
+public:
+    explicit PersistentWineServer(const std::vector<bench::Subject>& subjects)
+    {
+        for (const auto& subject : subjects)
+        {
+            if (subject.UnderWine())
+            {
+                prefix_ = subject.winePrefix;
+                Call("wineserver", {"-p"});
+                Call("wine", {"reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels", "/t",
+                              "REG_DWORD", "/d", "96", "/f"});
+            }
+        }
+    }
+    ~PersistentWineServer()
+    {
+        if (!prefix_.empty())
+        {
+            Call("wineserver", {"-k"});
+        }
+    }
+    PersistentWineServer(const PersistentWineServer&) = delete;
+    PersistentWineServer& operator=(const PersistentWineServer&) = delete;
+
+private:
+    void Call(const std::string& command, const std::vector<std::string>& arguments) const
+    {
+        auto environment = xdrive::Environment::Inherited();
+        environment.Set("WINEPREFIX", prefix_.string()).Set("WINEDEBUG", "-all");
+        environment.Unset("DISPLAY"); // none of it opens a window
+        xdrive::Program(command, environment, arguments).WaitForExit(xdrive::milliseconds(30000));
+    }
+    std::filesystem::path prefix_;
+};
+
 int Run(const bench::Options& options)
 {
+    const PersistentWineServer wineServer(options.subjects);
     std::cout << "classdemo-bench, " << NowUtc() << ", " << std::thread::hardware_concurrency()
               << " CPUs: " << options.rounds << " interleaved rounds after " << options.warmUps
               << " warm-up, quiet after " << options.settings.quiet.count() << " ms, "
@@ -64,6 +107,10 @@ int Run(const bench::Options& options)
         std::vector<bench::ResidentOverTime> rows;
         for (const auto& subject : options.subjects)
         {
+            if (subject.UnderWine())
+            {
+                continue; // its box holds no X focus to drive it by, see --help
+            }
             rows.push_back({subject, bench::MeasureResidentOverDemonstrations(
                                          subject, options.settings, options.checkpoints)});
         }
@@ -78,9 +125,9 @@ int Run(const bench::Options& options)
 int main(int argc, char** argv)
 {
     bench::Options options;
-    options.subjects = {{"xlib-floor", BENCH_XLIB_FLOOR},
-                        {"qt-floor", BENCH_QT_FLOOR},
-                        {"classdemo", BENCH_CLASSDEMO}};
+    options.subjects = {{"xlib-floor", BENCH_XLIB_FLOOR, {}},
+                        {"qt-floor", BENCH_QT_FLOOR, {}},
+                        {"classdemo", BENCH_CLASSDEMO, {}}};
     if (const auto problem = bench::ParseOptions(argc, argv, options))
     {
         const bool help = problem->starts_with("usage:");

@@ -9,10 +9,11 @@ namespace
 {
 
 SpawnOptions RunOptions(const std::filesystem::path& executable, const Environment& environment,
-                        const TempDir& dir)
+                        const std::vector<std::string>& arguments, const TempDir& dir)
 {
     SpawnOptions options;
     options.argv.push_back(executable.string());
+    options.argv.insert(options.argv.end(), arguments.begin(), arguments.end());
     options.environment = environment;
     options.stderrPath = dir.Path() / "stderr";
     return options;
@@ -29,8 +30,9 @@ std::string ProgramExit::Describe() const
     return status.Describe();
 }
 
-Program::Program(const std::filesystem::path& executable, const Environment& environment)
-    : dir_("xdrive-program"), process_(RunOptions(executable, environment, dir_))
+Program::Program(const std::filesystem::path& executable, const Environment& environment,
+                 const std::vector<std::string>& arguments)
+    : dir_("xdrive-program"), process_(RunOptions(executable, environment, arguments, dir_))
 {
 }
 

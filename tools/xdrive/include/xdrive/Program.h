@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace xdrive
 {
@@ -27,7 +28,8 @@ struct ProgramExit
 class Program
 {
 public:
-    Program(const std::filesystem::path& executable, const Environment& environment);
+    Program(const std::filesystem::path& executable, const Environment& environment,
+            const std::vector<std::string>& arguments = {});
 
     pid_t Pid() const { return process_.Pid(); } // the benchmarks read its memory
     bool Running() { return process_.Running(); }
