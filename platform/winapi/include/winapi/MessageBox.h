@@ -15,31 +15,18 @@ inline constexpr UINT kIconMask = 0x000000F0U;
 inline constexpr int kIdOk = 1;
 } // namespace winapi
 
-// The program's own spellings. Where <windows.h> came first these are its
-// macros, with the same values, and the system's MessageBoxA is the one declared.
-#ifndef MB_OK
-inline constexpr UINT MB_OK = winapi::kOk;
-#endif
-#ifndef MB_ICONERROR
-inline constexpr UINT MB_ICONERROR = winapi::kIconError;
-#endif
-#ifndef MB_ICONQUESTION
-inline constexpr UINT MB_ICONQUESTION = winapi::kIconQuestion;
-#endif
-#ifndef MB_ICONWARNING
-inline constexpr UINT MB_ICONWARNING = winapi::kIconWarning;
-#endif
-#ifndef MB_ICONINFORMATION
-inline constexpr UINT MB_ICONINFORMATION = winapi::kIconInformation;
-#endif
-#ifndef MB_ICONMASK
-inline constexpr UINT MB_ICONMASK = winapi::kIconMask;
-#endif
-#ifndef IDOK
-inline constexpr int IDOK = winapi::kIdOk;
-#endif
-
+// The program's own spellings, and the call itself. Where <windows.h> came
+// first, USER32's header has declared both, with the same values, and the
+// system's MessageBoxA is the one called.
 #ifndef _WINUSER_
+inline constexpr UINT MB_OK = winapi::kOk;
+inline constexpr UINT MB_ICONERROR = winapi::kIconError;
+inline constexpr UINT MB_ICONQUESTION = winapi::kIconQuestion;
+inline constexpr UINT MB_ICONWARNING = winapi::kIconWarning;
+inline constexpr UINT MB_ICONINFORMATION = winapi::kIconInformation;
+inline constexpr UINT MB_ICONMASK = winapi::kIconMask;
+inline constexpr int IDOK = winapi::kIdOk;
+
 // Shows text and caption, both zero-terminated code page 949 bytes, and returns
 // once the box is closed. A null owner leaves every other window usable.
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
