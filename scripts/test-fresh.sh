@@ -43,8 +43,18 @@ if [[ -z ${CLASSDEMO_FRESH_INSIDE:-} ]]; then
     flock -n 8 || fail "another run is using $fresh"
     # A PID namespace of its own: when the run ends, whatever it started in the fresh system
     # ends too, and with the last of them the mounts.
-    CLASSDEMO_FRESH_INSIDE=1 exec unshare --mount --propagation private --pid --fork \
-        --kill-child --mount-proc "$0" "$@"
+    CLASSDEMO_FRESH_INSIDE=1 unshare --mount --propagation private --pid --fork --kill-child \
+        --mount-proc "$0" "$@" &
+    unshared=$!
+    # unshare ignores these itself: they go on to the run's first process, which cleans up.
+    trap 'kill -TERM $(cat "/proc/$unshared/task/$unshared/children" 2>/dev/null) 2>/dev/null || true' \
+        INT TERM
+    while true; do
+        status=0
+        wait "$unshared" || status=$?
+        # A signal ends the wait early; the run ends once it has cleaned up.
+        kill -0 "$unshared" 2>/dev/null || exit "$status"
+    done
 fi
 ((BASHPID == 1)) || fail "unshare gave no PID namespace of its own"
 
@@ -89,8 +99,9 @@ cleanup() {
     trap - EXIT INT TERM
     # Whatever the fresh system still runs (a Wine server, a bus) would keep its folders busy.
     # As process 1 of this namespace, kill -1 reaches only the processes of this run.
+    # Their jobs are forgotten first, so that the shell does not report each killed one.
+    disown -a
     kill -KILL -1 2>/dev/null || true
-    wait 2>/dev/null || true
     if ! unmount_all; then
         echo "test-fresh: could not unmount everything inside $root; it stays" >&2
         exit 1
@@ -113,8 +124,12 @@ step() {
     local left=$((deadline - SECONDS))
     ((left > 0)) || fail "no time left for $what (the run's bound is $bound_minutes min)"
     echo "=== fresh system: $what ===" | tee -a "$log"
-    timeout --kill-after=30 "$left" "$@" 2>&1 </dev/null 8>&- | tee -a "$log" ||
-        status=${PIPESTATUS[0]}
+    # In the background, so that a signal's trap runs at once rather than after the step.
+    {
+        timeout --kill-after=30 "$left" "$@" 2>&1 </dev/null 8>&- | tee -a "$log"
+        exit "${PIPESTATUS[0]}"
+    } &
+    wait "$!" || status=$?
     if ((status != 0)); then
         ((status == 124)) && echo "test-fresh: $what took the rest of the run's $bound_minutes min" >&2
         echo "test-fresh: '$what' failed with exit status $status." >&2
