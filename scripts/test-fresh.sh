@@ -93,6 +93,14 @@ unmount_all() {
     [[ -z $(mounts_under "$root") ]]
 }
 
+# The system and the overlay's own folders, each only when nothing is mounted inside it.
+remove_system() {
+    local folder
+    for folder in "$root" "$fresh/apt-cache" "$fresh/apt-work"; do
+        remove_unmounted "$folder" || return 1
+    done
+}
+
 passed=no
 cleanup() {
     local status=$?
@@ -107,13 +115,13 @@ cleanup() {
         exit 1
     fi
     if [[ $passed == yes && -z ${CLASSDEMO_FRESH_KEEP:-} ]]; then
-        remove_unmounted "$root" && remove_unmounted "$fresh/apt-cache" &&
-            remove_unmounted "$fresh/apt-work" || exit 1
+        remove_system || exit 1
     fi
     exit "$status"
 }
 trap cleanup EXIT
-trap 'echo "test-fresh: stopped" >&2; exit 1' INT TERM
+trap 'echo "test-fresh: stopped; the log of the fresh system is $log" >&2; exit 1' INT TERM
+trap 'echo "test-fresh: this failed: $BASH_COMMAND; the log of the fresh system is $log" >&2' ERR
 
 deadline=$((SECONDS + bound_minutes * 60))
 # step DESCRIPTION COMMAND...: runs the command, its output shown and kept in the log, within
@@ -145,9 +153,7 @@ if [[ -n $(git status --porcelain --untracked-files=no) ]]; then
 fi
 
 # Left from an earlier run: it goes first, and only when nothing is mounted inside.
-remove_unmounted "$root" || exit 1
-remove_unmounted "$fresh/apt-cache" || exit 1
-remove_unmounted "$fresh/apt-work" || exit 1
+remove_system || exit 1
 : >"$log"
 
 # This machine's apt sources, as apt itself reads them, and the settings it needs to reach
