@@ -4,11 +4,14 @@
 #include "forms/FormText.h"
 #include "forms/SameName.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace forms
 {
@@ -19,6 +22,37 @@ namespace
 // recursion and the recursive destruction of a deep ObjectText tree well inside
 // the stack, whatever text we are handed.
 constexpr int kMaxDepth = 256;
+
+bool IsHighSurrogate(char16_t unit)
+{
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+bool IsLowSurrogate(char16_t unit)
+{
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+// Where `text` holds a code unit that no window text can carry, if it does.
+// Every string of a layout ends up in one: a caption, or a font's name. Win32
+// takes them NUL-terminated, so a NUL cuts them short; X11's titles, AT-SPI
+// and fontconfig take UTF-8, which has no form for half a surrogate pair. Any
+// other control, carriage return and line feed among them, passes both.
+std::optional<std::size_t> FindUncarried(std::u16string_view text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        const char16_t unit = text[i];
+        if (IsHighSurrogate(unit) && i + 1 < text.size() && IsLowSurrogate(text[i + 1]))
+        {
+            ++i;
+        }
+        else if (unit == u'\0' || IsHighSurrogate(unit) || IsLowSurrogate(unit))
+        {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
 
 class Parser
 {
@@ -203,8 +237,16 @@ private:
         }
     }
 
+    // Pieces joined with '+' make one text, so a surrogate pair may straddle a
+    // '+'; only then is the text checked, and a mistake blamed on its piece's line.
     std::u16string ReadContinuedString(Token first)
     {
+        struct Piece
+        {
+            std::size_t start;
+            int line;
+        };
+        std::vector<Piece> pieces{{0, first.line}};
         std::u16string text = std::move(first.string);
         while (Peek().IsSymbol('+'))
         {
@@ -214,7 +256,17 @@ private:
             {
                 Fail(plusLine, "expected a string after '+', found " + piece.Describe());
             }
+            pieces.push_back({text.size(), piece.line});
             text += piece.string;
+        }
+        if (const std::optional<std::size_t> at = FindUncarried(text))
+        {
+            const auto piece = std::find_if(pieces.rbegin(), pieces.rend(),
+                                            [&](const Piece& p) { return p.start <= *at; });
+            const char16_t unit = text[*at];
+            Fail(piece->line, (unit == u'\0' ? std::string("NUL character #0")
+                                             : "lone surrogate #" + std::to_string(unit)) +
+                                  " in string: no window text can carry it");
         }
         return text;
     }
