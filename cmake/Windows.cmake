@@ -23,6 +23,7 @@ if(CMAKE_CROSSCOMPILING)
         COMMAND ${CMAKE_COMMAND} -E rm -f "${CLASSDEMO_WINE_PREFIX}/.made"
         COMMAND "${CMAKE_CURRENT_LIST_DIR}/wine/make-prefix.sh" "${CLASSDEMO_WINE_PREFIX}"
         DEPENDS "${CMAKE_CURRENT_LIST_DIR}/wine/make-prefix.sh"
+                "${CMAKE_CURRENT_LIST_DIR}/wine/import-settings.sh"
                 "${CMAKE_CURRENT_LIST_DIR}/wine/prefix.reg"
         COMMENT "Making the Wine prefix"
         VERBATIM)
