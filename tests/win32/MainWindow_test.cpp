@@ -47,6 +47,21 @@ TEST_F(MainWindow, OpensAtItsStoredRectangleWithItsTitle)
     EXPECT_TRUE(IsWindowEnabled(main_));
 }
 
+// A main window as the layer makes them by default: sizeable, with a title, a
+// system menu and both the minimise and the maximise box.
+TEST_F(MainWindow, IsSizeableWithASystemMenuAndBothBoxes)
+{
+    const auto style = static_cast<DWORD>(GetWindowLongW(main_, GWL_STYLE));
+    for (const auto& [bit, name] :
+         {std::pair{WS_CAPTION, "a title"}, std::pair{WS_THICKFRAME, "a sizing border"},
+          std::pair{WS_SYSMENU, "a system menu"}, std::pair{WS_MINIMIZEBOX, "a minimise box"},
+          std::pair{WS_MAXIMIZEBOX, "a maximise box"}})
+    {
+        const auto wanted = static_cast<DWORD>(bit);
+        EXPECT_EQ(style & wanted, wanted) << "the main window lacks " << name;
+    }
+}
+
 TEST_F(MainWindow, PlacesBothButtonsAtTheirPlacesInTheClientArea)
 {
     POINT origin{0, 0};
