@@ -34,7 +34,7 @@ fi
 work=$(mktemp -d)
 xvfb=
 cleanup() {
-    # Everything in the prefix is this test's own: RUN_SERIAL keeps others out.
+    # Everything in the prefix is this run's own: the prefix's lock keeps the others out.
     timeout 20 wineserver -k 2>/dev/null || true
     if [[ -n $xvfb ]]; then
         kill "$xvfb" 2>/dev/null || true

@@ -46,8 +46,12 @@ FontHandle MakeFont(const forms::Font& font)
     };
     for (const auto& [face, charset] : standIns)
     {
+        if (face.empty())
+        {
+            continue;
+        }
         if (FontHandle standIn = MakeFace(font, face, charset);
-            standIn != nullptr && !face.empty() && HasHangul(standIn.get()))
+            standIn != nullptr && HasHangul(standIn.get()))
         {
             return standIn;
         }
