@@ -1,6 +1,7 @@
 #include "FormInProcess.h"
 
 #include "TForm1.h"
+#include "win32backend/Win32Platform.h"
 
 namespace inprocess
 {
@@ -23,7 +24,7 @@ BOOL CALLBACK TakeFormWindow(HWND window, LPARAM lParam)
 
 void FormInProcess::SetUp()
 {
-    application_ = std::make_unique<TApplication>();
+    application_ = std::make_unique<TApplication>(win32backend::MakeWin32Platform());
     Application->Initialize();
     Application->CreateForm(&Form1);
     EnumThreadWindows(GetCurrentThreadId(), &TakeFormWindow, reinterpret_cast<LPARAM>(&main_));
