@@ -2,6 +2,7 @@
 #include "OpenBoxes.h"
 #include "TForm1.h"
 #include "Watchdog.h"
+#include "expected/Program.h"
 #include "forms/Application.h"
 
 #include <QApplication>
@@ -16,12 +17,20 @@
 namespace
 {
 
-const QString kProDelphiReport = QStringLiteral("C++클래스로 계산한 결과: 3\n\n"
-                                                "이건 C++ String 문자열입니당 : 300\n\n"
-                                                "이건 value 멤버 변수값: 600");
-const QString kProDelphi2Report = QStringLiteral("C++클래스로 계산한 결과: 5\n\n"
-                                                 "이건 C++ String 문자열입니당 : 500\n\n"
-                                                 "이건 value 멤버 변수값: 1000");
+QString Utf16(std::u16string_view text)
+{
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QRect Area(const geometry::Rect& r)
+{
+    return {r.x, r.y, r.width, r.height};
+}
+
+const QString kProDelphiReport = Utf16(expected::kButton1.boxTextUtf16);
+const QString kProDelphi2Report = Utf16(expected::kButton2.boxTextUtf16);
+const QString kProDelphiCaption = Utf16(expected::kButton1.boxTitleUtf16);
+const QString kProDelphi2Caption = Utf16(expected::kButton2.boxTitleUtf16);
 
 class MainWindow : public testing::Test
 {
@@ -49,8 +58,7 @@ protected:
     QPushButton& Button1() { return *buttons_[0]; }
     QPushButton& Button2() { return *buttons_[1]; }
 
-    static inline const QString kTitle =
-        QStringLiteral("Delphi에서 C++로 구현한 클래스를 사용하는 방법 예제.");
+    static inline const QString kTitle = Utf16(expected::kMainTitleUtf16);
 
     TForm1* form_ = nullptr;
     QWidget* window_ = nullptr;
@@ -62,7 +70,7 @@ TEST_F(MainWindow, ShowsTheStoredLayout)
 {
     // With no window manager there is no frame to take off: the window itself
     // has the outer rectangle.
-    EXPECT_EQ(window_->geometry(), QRect(210, 111, 614, 192));
+    EXPECT_EQ(window_->geometry(), Area(expected::kMainWindowArea));
     EXPECT_TRUE(window_->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_TRUE(window_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_TRUE(window_->windowFlags().testFlag(Qt::WindowSystemMenuHint));
@@ -72,19 +80,12 @@ TEST_F(MainWindow, ShowsTheStoredLayout)
     const struct
     {
         QPushButton* button;
-        QRect geometry;
-        QString caption;
-    } expected[] = {
-        {&Button1(), QRect(40, 40, 465, 25),
-         QStringLiteral(
-             "C++에서 구현하고 생성한 클래스를 델파이에서 사용하는 예제 : 눌러 보세용.")},
-        {&Button2(), QRect(40, 88, 465, 25),
-         QStringLiteral("이건 C++로 구현된 클래스를  델파이 유닛에서 생성 사용.")},
-    };
-    for (const auto& e : expected)
+        const expected::Button& shows;
+    } buttons[] = {{&Button1(), expected::kButton1}, {&Button2(), expected::kButton2}};
+    for (const auto& e : buttons)
     {
-        EXPECT_EQ(e.button->geometry(), e.geometry);
-        EXPECT_EQ(e.button->text(), e.caption);
+        EXPECT_EQ(e.button->geometry(), Area(e.shows.area));
+        EXPECT_EQ(e.button->text(), Utf16(e.shows.captionUtf16));
         EXPECT_EQ(e.button->font().pixelSize(), 12);
         EXPECT_EQ(e.button->font().families().value(0), QStringLiteral("Gulim"));
         EXPECT_TRUE(e.button->autoDefault()) << "Enter must press the focused button";
@@ -106,9 +107,9 @@ TEST_F(MainWindow, EachButtonShowsItsReportUnderItsCaption)
         QString caption;
         QString report;
     } cases[] = {
-        {Button1(), QStringLiteral("알림"), kProDelphiReport},
-        {Button1(), QStringLiteral("알림"), kProDelphiReport}, // the same again
-        {Button2(), QStringLiteral("알음"), kProDelphi2Report},
+        {Button1(), kProDelphiCaption, kProDelphiReport},
+        {Button1(), kProDelphiCaption, kProDelphiReport}, // the same again
+        {Button2(), kProDelphi2Caption, kProDelphi2Report},
     };
     for (const auto& c : cases)
     {
@@ -163,7 +164,7 @@ TEST_F(MainWindow, BoxesOpenInsideBoxesAndCloseInEitherOrder)
                 QMessageBox* inner = nullptr;
                 for (QMessageBox* box : boxes)
                 {
-                    (box->windowTitle() == QStringLiteral("알림") ? outer : inner) = box;
+                    (box->windowTitle() == kProDelphiCaption ? outer : inner) = box;
                 }
                 ASSERT_TRUE(outer != nullptr && inner != nullptr);
                 opened.push_back(Read(*inner).text);
