@@ -1,6 +1,7 @@
 // The main window under load: thousands of demonstrations one after another,
 // and dozens of boxes open at once, closed in every order. Each run shows its
 // own whole report and its object is gone once its click has returned.
+#include "ExpectedQt.h"
 #include "LiveObjects.h"
 #include "OpenBoxes.h"
 #include "ProgramWindow.h"
@@ -30,12 +31,8 @@ struct Demonstration
     QString report;
 };
 const Demonstration kDemonstrations[] = {
-    {0, QStringLiteral("알림"),
-     QStringLiteral("C++클래스로 계산한 결과: 3\n\n이건 C++ String 문자열입니당 : 300\n\n"
-                    "이건 value 멤버 변수값: 600")},
-    {1, QStringLiteral("알음"),
-     QStringLiteral("C++클래스로 계산한 결과: 5\n\n이건 C++ String 문자열입니당 : 500\n\n"
-                    "이건 value 멤버 변수값: 1000")},
+    {0, ToQString(expected::kButton1.boxTitleUtf16), ToQString(expected::kButton1.boxTextUtf16)},
+    {1, ToQString(expected::kButton2.boxTitleUtf16), ToQString(expected::kButton2.boxTextUtf16)},
 };
 
 class Load : public testing::Test

@@ -1,8 +1,9 @@
 // The main window as a user meets it: its layout, and what each click shows.
+#include "ExpectedQt.h"
 #include "OpenBoxes.h"
+#include "ProgramWindow.h"
 #include "TForm1.h"
 #include "Watchdog.h"
-#include "expected/Program.h"
 #include "forms/Application.h"
 
 #include <QApplication>
@@ -12,25 +13,13 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 namespace
 {
 
-QString Utf16(std::u16string_view text)
-{
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QRect Area(const geometry::Rect& r)
-{
-    return {r.x, r.y, r.width, r.height};
-}
-
-const QString kProDelphiReport = Utf16(expected::kButton1.boxTextUtf16);
-const QString kProDelphi2Report = Utf16(expected::kButton2.boxTextUtf16);
-const QString kProDelphiCaption = Utf16(expected::kButton1.boxTitleUtf16);
-const QString kProDelphi2Caption = Utf16(expected::kButton2.boxTitleUtf16);
+const QString kProDelphiReport = ToQString(expected::kButton1.boxTextUtf16);
+const QString kProDelphi2Report = ToQString(expected::kButton2.boxTextUtf16);
+const QString kProDelphiCaption = ToQString(expected::kButton1.boxTitleUtf16);
+const QString kProDelphi2Caption = ToQString(expected::kButton2.boxTitleUtf16);
 
 class MainWindow : public testing::Test
 {
@@ -39,26 +28,17 @@ protected:
     {
         Application->CreateForm(&form_);
         form_->Show();
-        for (QWidget* widget : QApplication::topLevelWidgets())
-        {
-            if (widget->isVisible() && widget->windowTitle() == kTitle)
-            {
-                window_ = widget;
-            }
-        }
+        const ProgramWindow shown = FindProgramWindow();
+        window_ = shown.window;
+        buttons_ = shown.buttons;
         ASSERT_NE(window_, nullptr) << "no visible window with the form's caption";
-        buttons_ = window_->findChildren<QPushButton*>();
         ASSERT_EQ(buttons_.size(), 2);
-        std::sort(buttons_.begin(), buttons_.end(),
-                  [](const QPushButton* a, const QPushButton* b) { return a->y() < b->y(); });
     }
 
     void TearDown() override { Free(form_); }
 
     QPushButton& Button1() { return *buttons_[0]; }
     QPushButton& Button2() { return *buttons_[1]; }
-
-    static inline const QString kTitle = Utf16(expected::kMainTitleUtf16);
 
     TForm1* form_ = nullptr;
     QWidget* window_ = nullptr;
@@ -70,7 +50,7 @@ TEST_F(MainWindow, ShowsTheStoredLayout)
 {
     // With no window manager there is no frame to take off: the window itself
     // has the outer rectangle.
-    EXPECT_EQ(window_->geometry(), Area(expected::kMainWindowArea));
+    EXPECT_EQ(window_->geometry(), ToQRect(expected::kMainWindowArea));
     EXPECT_TRUE(window_->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_TRUE(window_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_TRUE(window_->windowFlags().testFlag(Qt::WindowSystemMenuHint));
@@ -84,8 +64,8 @@ TEST_F(MainWindow, ShowsTheStoredLayout)
     } buttons[] = {{&Button1(), expected::kButton1}, {&Button2(), expected::kButton2}};
     for (const auto& e : buttons)
     {
-        EXPECT_EQ(e.button->geometry(), Area(e.shows.area));
-        EXPECT_EQ(e.button->text(), Utf16(e.shows.captionUtf16));
+        EXPECT_EQ(e.button->geometry(), ToQRect(e.shows.area));
+        EXPECT_EQ(e.button->text(), ToQString(e.shows.captionUtf16));
         EXPECT_EQ(e.button->font().pixelSize(), 12);
         EXPECT_EQ(e.button->font().families().value(0), QStringLiteral("Gulim"));
         EXPECT_TRUE(e.button->autoDefault()) << "Enter must press the focused button";
