@@ -4,6 +4,7 @@
 
 #include "expected/Program.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -18,10 +19,7 @@ inline std::wstring Wide(std::u16string_view text)
 {
     static_assert(sizeof(wchar_t) == sizeof(char16_t), "wide strings are UTF-16 on Windows");
     std::wstring wide(text.begin(), text.end());
-    for (wchar_t& c : wide)
-    {
-        c = c == L'\n' ? L'\r' : c;
-    }
+    std::replace(wide.begin(), wide.end(), L'\n', L'\r');
     return wide;
 }
 
