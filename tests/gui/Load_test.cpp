@@ -4,11 +4,9 @@
 #include "ExpectedQt.h"
 #include "LiveObjects.h"
 #include "OpenBoxes.h"
-#include "ProgramWindow.h"
-#include "TForm1.h"
+#include "ShownMainWindow.h"
 #include "Watchdog.h"
 #include "WindowAnswers.h"
-#include "forms/Application.h"
 
 #include <QPushButton>
 #include <QtTest/QTest>
@@ -35,18 +33,12 @@ const Demonstration kDemonstrations[] = {
     {1, ToQString(expected::kButton2.boxTitleUtf16), ToQString(expected::kButton2.boxTextUtf16)},
 };
 
-class Load : public testing::Test
+class Load : public ShownMainWindow
 {
 protected:
     void SetUp() override
     {
-        Application->CreateForm(&form_);
-        form_->Show();
-        const ProgramWindow shown = FindProgramWindow();
-        window_ = shown.window;
-        buttons_ = shown.buttons;
-        ASSERT_NE(window_, nullptr);
-        ASSERT_EQ(buttons_.size(), 2);
+        ShownMainWindow::SetUp();
         before_ = LiveObjects();
     }
 
@@ -54,7 +46,7 @@ protected:
     {
         EXPECT_TRUE(OpenBoxes().empty());
         EXPECT_EQ(LiveObjects(), before_) << "a demonstration object outlived its click";
-        Free(form_);
+        ShownMainWindow::TearDown();
     }
 
     QPushButton& ButtonOf(const Demonstration& demonstration) const
@@ -62,9 +54,6 @@ protected:
         return *buttons_[demonstration.button];
     }
 
-    TForm1* form_ = nullptr;
-    QWidget* window_ = nullptr;
-    QList<QPushButton*> buttons_;
     std::size_t before_ = 0;
     Watchdog watchdog_{std::chrono::minutes(4)};
 };

@@ -1,8 +1,7 @@
 // The main window as a user meets it: its layout, and what each click shows.
 #include "ExpectedQt.h"
 #include "OpenBoxes.h"
-#include "ProgramWindow.h"
-#include "TForm1.h"
+#include "ShownMainWindow.h"
 #include "Watchdog.h"
 #include "forms/Application.h"
 
@@ -21,28 +20,12 @@ const QString kProDelphi2Report = ToQString(expected::kButton2.boxTextUtf16);
 const QString kProDelphiCaption = ToQString(expected::kButton1.boxTitleUtf16);
 const QString kProDelphi2Caption = ToQString(expected::kButton2.boxTitleUtf16);
 
-class MainWindow : public testing::Test
+class MainWindow : public ShownMainWindow
 {
 protected:
-    void SetUp() override
-    {
-        Application->CreateForm(&form_);
-        form_->Show();
-        const ProgramWindow shown = FindProgramWindow();
-        window_ = shown.window;
-        buttons_ = shown.buttons;
-        ASSERT_NE(window_, nullptr) << "no visible window with the form's caption";
-        ASSERT_EQ(buttons_.size(), 2);
-    }
-
-    void TearDown() override { Free(form_); }
-
     QPushButton& Button1() { return *buttons_[0]; }
     QPushButton& Button2() { return *buttons_[1]; }
 
-    TForm1* form_ = nullptr;
-    QWidget* window_ = nullptr;
-    QList<QPushButton*> buttons_;
     Watchdog watchdog_;
 };
 
