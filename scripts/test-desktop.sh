@@ -12,7 +12,7 @@ if [[ -z ${CLASSDEMO_DESKTOP_BOUND:-} ]]; then
 fi
 
 build=build/default
-app_id=net.classdemo.classdemo
+app_id=org.example.classdemo
 title="Delphi에서 C++로 구현한 클래스를 사용하는 방법 예제."
 
 if ((EUID != 0)); then

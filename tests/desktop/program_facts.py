@@ -1,7 +1,7 @@
 """What the program shows, as the desktop tests look for it."""
 
 # The name the desktop knows the program by: its desktop entry, icon and metadata.
-APP_ID = "net.classdemo.classdemo"
+APP_ID = "org.example.classdemo"
 
 MAIN_TITLE = "Delphi에서 C++로 구현한 클래스를 사용하는 방법 예제."
 
