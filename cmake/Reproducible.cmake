@@ -29,12 +29,14 @@ else()
 endif()
 
 # CPack stamps every archive member, and the archive itself, with SOURCE_DATE_EPOCH when it is
-# set; its generators read this file as they start.
+# set; its generators read this file as they start. A zip keeps its times as local times, so
+# CPack's clock is UTC's wherever it runs.
 set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_BINARY_DIR}/CPackSourceDate.cmake")
 file(CONFIGURE OUTPUT "${CPACK_PROJECT_CONFIG_FILE}" CONTENT [[
 if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
     set(ENV{SOURCE_DATE_EPOCH} @CLASSDEMO_SOURCE_DATE_EPOCH@)
 endif()
+set(ENV{TZ} UTC0)
 ]] @ONLY)
 
 # Paths in debug information and in __FILE__ name the source tree and the build folder by
