@@ -37,9 +37,9 @@ packages=(
     # benchmarks: the harness watches the screen through DAMAGE, and the raw floor draws
     # its text with Xft
     libxdamage-dev libxft-dev
-    # the release: lintian checks the Debian package, zip and unzip make and open the Windows
-    # download, diffoscope shows where two builds of the same commit differ
-    lintian zip unzip diffoscope
+    # releases: the Debian package checked as a distribution checks it, the Windows zip
+    # unpacked, and what differs between two builds shown when they should be the same
+    lintian unzip zip diffoscope
 )
 
 missing=()

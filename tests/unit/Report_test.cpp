@@ -1,9 +1,8 @@
-#include "Cp949Texts.h"
 #include "Hex.h"
-#include "MessageBoxRecorder.h"
+#include "ShownBoxes.h"
 #include "TEx.h"
 #include "Test.h"
-#include "winapi/MessageBox.h"
+#include "expected/Cp949Texts.h"
 
 #include <gtest/gtest.h>
 
@@ -13,14 +12,8 @@
 namespace
 {
 
-std::string ExpectedReport(const char* sum, const char* sumString, const char* value)
-{
-    using namespace cp949;
-    return std::string(kSumLabel) + Hex(sum) + kTwoCr + kSumStringPrefix + Hex(sumString) + kTwoCr +
-           kValueLabel + Hex(value);
-}
-
-// Each way of starting a demonstration, and the one box it must show.
+// Each way of starting a demonstration, and the one box it must show: ProDelphi's is the one
+// Button1 opens, ProDelphi2's the one of Button2.
 TEST(Demonstrations, EachShowsItsReportInAWarningBoxWithNoOwner)
 {
     const struct
@@ -36,35 +29,36 @@ TEST(Demonstrations, EachShowsItsReportInAWarningBoxWithNoOwner)
              ProDelphi(&obj);
              EXPECT_EQ(obj.value, 600) << "the object is borrowed and must still be usable";
          },
-         ExpectedReport("3", "300", "600"), cp949::kCaptionProDelphi},
+         cp949::kButton1BoxText, cp949::kButton1BoxTitle},
         {"ProDelphi with a value already set, which it overwrites",
          [] {
              TEx obj;
              obj.value = -5;
              ProDelphi(&obj);
          },
-         ExpectedReport("3", "300", "600"), cp949::kCaptionProDelphi},
-        {"ProDelphi2 with its own object", [] { ProDelphi2(); }, ExpectedReport("5", "500", "1000"),
-         cp949::kCaptionProDelphi2},
+         cp949::kButton1BoxText, cp949::kButton1BoxTitle},
+        {"ProDelphi2 with its own object", [] { ProDelphi2(); }, cp949::kButton2BoxText,
+         cp949::kButton2BoxTitle},
     };
     for (const auto& c : cases)
     {
-        const MessageBoxRecorder boxes;
+        const ShownBoxes boxes;
         c.run();
 
         ASSERT_EQ(boxes.Calls().size(), 1U) << c.what;
         const auto& call = boxes.Calls()[0];
-        EXPECT_EQ(Hex(call.text), c.report) << c.what;
-        EXPECT_EQ(Hex(call.caption), c.caption) << c.what;
+        EXPECT_EQ(call.text, Cp949FromHex(c.report)) << c.what;
+        EXPECT_EQ(call.caption, Cp949FromHex(c.caption)) << c.what;
         EXPECT_EQ(call.owner, nullptr) << c.what;
-        EXPECT_EQ(call.type, 48U) << c.what;
-        EXPECT_EQ(call.type, MB_OK | MB_ICONWARNING) << c.what;
+        // MB_OK | MB_ICONWARNING (48), as the layer hands it on.
+        EXPECT_EQ(call.icon, forms::backend::BoxIcon::Warning) << c.what;
+        EXPECT_EQ(call.buttons, forms::backend::BoxButtons::Ok) << c.what;
     }
 }
 
 TEST(ProDelphi, TheSameObjectShowsTheSameTextTwice)
 {
-    const MessageBoxRecorder boxes;
+    const ShownBoxes boxes;
     TEx obj;
     ProDelphi(&obj);
     ProDelphi(&obj);
@@ -76,7 +70,7 @@ TEST(ProDelphi, TheSameObjectShowsTheSameTextTwice)
 TEST(Demonstrations, ARunStartedWhileABoxIsOpenIsCompleteOnItsOwn)
 {
     bool nested = false;
-    const MessageBoxRecorder boxes([&nested](const MessageBoxRecorder::Call&) {
+    const ShownBoxes boxes([&nested](const ShownBoxes::Box&) {
         if (!nested)
         {
             nested = true;
@@ -87,8 +81,8 @@ TEST(Demonstrations, ARunStartedWhileABoxIsOpenIsCompleteOnItsOwn)
     ProDelphi(&obj);
 
     ASSERT_EQ(boxes.Calls().size(), 2U);
-    EXPECT_EQ(Hex(boxes.Calls()[0].text), ExpectedReport("3", "300", "600"));
-    EXPECT_EQ(Hex(boxes.Calls()[1].text), ExpectedReport("5", "500", "1000"));
+    EXPECT_EQ(boxes.Calls()[0].text, Cp949FromHex(cp949::kButton1BoxText));
+    EXPECT_EQ(boxes.Calls()[1].text, Cp949FromHex(cp949::kButton2BoxText));
 }
 
 } // namespace

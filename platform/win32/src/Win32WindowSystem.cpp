@@ -1,6 +1,7 @@
 #include "Win32WindowSystem.h"
 
 #include "MessageBoxes.h"
+#include "NewerWindowsApi.h"
 #include "Win32Window.h"
 #include "rtl/Exception.h"
 
@@ -48,7 +49,7 @@ Win32WindowSystem::~Win32WindowSystem()
 
 int Win32WindowSystem::ScreenPixelsPerInch() const
 {
-    return static_cast<int>(GetDpiForSystem());
+    return SystemPixelsPerInch();
 }
 
 std::unique_ptr<forms::backend::WindowPeer>
@@ -77,12 +78,12 @@ void Win32WindowSystem::Quit()
     PostQuitMessage(0);
 }
 
-int Win32WindowSystem::ShowMessageBox(const winapi::MessageBoxCall& call)
+void Win32WindowSystem::ShowMessageBox(const forms::backend::BoxRequest& box)
 {
-    return ShowWideMessageBox(call.owner, call.text, call.caption, call.type);
+    ShowWideMessageBox(box);
 }
 
-void Win32WindowSystem::ShowError(std::string_view message)
+void Win32WindowSystem::ShowError(std::u16string_view message)
 {
     ShowFailure(formClass_, programName_, message);
 }

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "forms/backend/Backend.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The layer's own platform with no window system: it draws nothing and keeps
+// everything the layer asks of it, so the layer and the program run anywhere,
+// headless, and a test acts as the user through Click and Close.
+namespace nullbackend
+{
+
+class NullBackend
+{
+public:
+    struct Button
+    {
+        forms::Bounds bounds;
+        std::u16string caption;
+        forms::Font font;
+        std::function<void()> onClick;
+        bool alive = true; // false once the layer let go of it
+    };
+
+    struct Window
+    {
+        forms::Bounds bounds;
+        std::u16string caption;
+        forms::Color color = 0;
+        forms::Font font;
+        std::vector<std::shared_ptr<Button>> buttons; // in the order made
+        std::vector<const Button*> tabOrder;
+        bool visible = false;
+        std::function<void()> onClosed;
+        bool alive = true;
+    };
+
+    // A box the layer asked for: a message box, or a failure, shown (in a
+    // window system) or reported (with none up).
+    struct Box
+    {
+        enum Kind
+        {
+            kMessage,
+            kError,
+            kReported
+        };
+        Kind kind;
+        std::u16string text;
+        std::u16string caption;
+        forms::backend::BoxIcon icon = forms::backend::BoxIcon::None;
+        forms::backend::BoxButtons buttons = forms::backend::BoxButtons::Ok;
+        HWND owner = nullptr;
+    };
+
+    // Where the resources not given with SetResource come from; none if null.
+    using ResourceLookup = std::string_view (*)(std::string_view name);
+
+    explicit NullBackend(ResourceLookup builtIn = nullptr);
+    NullBackend(const NullBackend&) = delete;
+    NullBackend& operator=(const NullBackend&) = delete;
+
+    // A platform on this backend, which must outlive it.
+    std::unique_ptr<forms::backend::Platform> MakePlatform();
+
+    // Resources the program would carry.
+    void SetResource(std::string name, std::string bytes);
+    // With this set, starting the window system fails with it.
+    void FailToStart(std::string why) { startFailure_ = std::move(why); }
+    // Runs inside each box, as a user would act while it is open.
+    std::function<void(const Box&)> whileBoxOpen;
+    // Runs inside Run, as the user would while the program runs.
+    std::function<void()> whileRunning;
+    // Runs when the layer quits, before it is counted: may throw, as a broken
+    // window system might.
+    std::function<void()> onQuit;
+
+    // As the user would: press the button, close the window.
+    static void Click(const Button& button);
+    static void Close(Window& window);
+
+    bool Started() const { return started_; }
+    int ScreenPixelsPerInch = 96;
+    const std::vector<std::shared_ptr<Window>>& Windows() const { return windows_; }
+    const std::vector<Box>& Boxes() const { return boxes_; }
+    int Runs() const { return runs_; }
+    int Quits() const { return quits_; }
+
+private:
+    class Platform;
+    class WindowSystem;
+    class WindowPeer;
+    class ButtonPeer;
+
+    void ShowBox(Box box);
+
+    ResourceLookup builtIn_;
+    std::map<std::string, std::string, std::less<>> resources_;
+    std::string startFailure_;
+    bool started_ = false;
+    std::vector<std::shared_ptr<Window>> windows_;
+    std::vector<Box> boxes_;
+    int runs_ = 0;
+    int quits_ = 0;
+};
+
+// A platform on a backend of its own, with the resources built into the
+// program: runs the program with no window system at all.
+std::unique_ptr<forms::backend::Platform> MakeNullPlatform();
+
+} // namespace nullbackend
