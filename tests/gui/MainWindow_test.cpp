@@ -1,6 +1,7 @@
 // The main window as a user meets it: its layout, and what each click shows.
 #include "OpenBoxes.h"
 #include "TForm1.h"
+#include "UserClick.h"
 #include "Watchdog.h"
 #include "forms/Application.h"
 
@@ -184,10 +185,10 @@ TEST_F(MainWindow, BoxesOpenInsideBoxesAndCloseInEitherOrder)
                     });
                 }
             });
-            QTest::mouseClick(&Button2(), Qt::LeftButton);
+            UserClick(Button2());
             finished.push_back(QStringLiteral("Button2"));
         });
-        QTest::mouseClick(&Button1(), Qt::LeftButton);
+        UserClick(Button1());
         finished.push_back(QStringLiteral("Button1"));
 
         EXPECT_EQ(opened, (std::vector<QString>{kProDelphiReport, kProDelphi2Report}));
@@ -209,10 +210,10 @@ TEST_F(MainWindow, ClosingTheMainWindowWithBoxesOpenEndsRun)
                 EXPECT_EQ(OpenBoxes().size(), 2U);
                 form_->Close();
             });
-            QTest::mouseClick(&Button2(), Qt::LeftButton);
+            UserClick(Button2());
             ++runsReturned;
         });
-        QTest::mouseClick(&Button1(), Qt::LeftButton);
+        UserClick(Button1());
         ++runsReturned;
     });
     Application->Run();
