@@ -10,11 +10,9 @@
 #include "SessionEnvironment.h"
 #include "X11WindowLoss.h"
 #include "X11WindowNames.h"
-#include "forms/backend/Backend.h"
 #include "forms/backend/EmbeddedResources.h"
+#include "qtbackend/QtPlatform.h"
 #include "rtl/Exception.h"
-#include "text/Cp949.h"
-#include "winapi/MessageBox.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -77,17 +75,17 @@ public:
 
     void Quit() override { QApplication::exit(0); }
 
-    int ShowMessageBox(const winapi::MessageBoxCall& call) override
+    void ShowMessageBox(const forms::backend::BoxRequest& box) override
     {
-        ShowNestedBox(IconForStyle(call.type),
-                      QString::fromStdU16String(text::DecodeCp949(call.caption)), call.text);
-        return winapi::kIdOk;
+        ShowNestedBox(IconFor(box.icon), QString::fromStdU16String(box.caption),
+                      QString::fromStdU16String(box.text));
     }
 
-    void ShowError(std::string_view message) override
+    void ShowError(std::u16string_view message) override
     {
         // The program's name is the system's own text, never code page 949.
-        ShowFailureBox(QString::fromStdString(programName_), message);
+        ShowFailureBox(QString::fromStdString(programName_),
+                       QString::fromUtf16(message.data(), static_cast<qsizetype>(message.size())));
     }
 
 private:
@@ -111,10 +109,18 @@ public:
         return forms::backend::EmbeddedResource(name);
     }
 
-    void ReportFailure(std::string_view message) noexcept override
+    void ReportFailure(std::u16string_view message) noexcept override
     {
-        std::fprintf(stderr, "%s: %.*s\n", programName_.c_str(), static_cast<int>(message.size()),
-                     message.data());
+        try
+        {
+            const QByteArray utf8 =
+                QString::fromUtf16(message.data(), static_cast<qsizetype>(message.size())).toUtf8();
+            std::fprintf(stderr, "%s: %s\n", programName_.c_str(), utf8.constData());
+        }
+        catch (...)
+        {
+            std::fprintf(stderr, "%s: the program failed.\n", programName_.c_str());
+        }
     }
 
     std::unique_ptr<forms::backend::WindowSystem> StartWindowSystem() override
@@ -126,14 +132,11 @@ private:
     std::string programName_ = ProgramFileStem();
 };
 
-// The program is built with this backend: application objects use it.
-const struct Registration
-{
-    Registration()
-    {
-        forms::backend::SetPlatformFactory([] { return std::make_unique<QtPlatform>(); });
-    }
-} kRegistration;
-
 } // namespace
+
+std::unique_ptr<forms::backend::Platform> MakeQtPlatform()
+{
+    return std::make_unique<QtPlatform>();
+}
+
 } // namespace qtbackend

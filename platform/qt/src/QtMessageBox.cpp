@@ -3,8 +3,6 @@
 #include "BoxCopy.h"
 #include "BoxLook.h"
 #include "Lines.h"
-#include "text/Cp949.h"
-#include "winapi/MessageBox.h"
 
 #include <QEventLoop>
 
@@ -13,16 +11,14 @@ namespace qtbackend
 namespace
 {
 
-void ShowBox(QMessageBox::Icon icon, const QString& title, std::string_view text,
+void ShowBox(QMessageBox::Icon icon, const QString& title, const QString& text,
              Qt::WindowModality modality)
 {
     BoxLook look;
     // The icon and the button come once the box has its look: given to the box as it is
     // made, they would be looked for in the desktop's icon themes first (a third of the first
     // box's time), only to be drawn by the look or left out.
-    QMessageBox box(QMessageBox::NoIcon, title,
-                    LinesOf(QString::fromStdU16String(text::DecodeCp949(text))),
-                    QMessageBox::NoButton);
+    QMessageBox box(QMessageBox::NoIcon, title, LinesOf(text), QMessageBox::NoButton);
     // Never rich text: a report that happens to look like HTML shows as written.
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(modality);
@@ -45,31 +41,33 @@ void ShowBox(QMessageBox::Icon icon, const QString& title, std::string_view text
 
 } // namespace
 
-void ShowNestedBox(QMessageBox::Icon icon, const QString& title, std::string_view text)
+void ShowNestedBox(QMessageBox::Icon icon, const QString& title, const QString& text)
 {
     ShowBox(icon, title, text, Qt::NonModal);
 }
 
-void ShowFailureBox(const QString& title, std::string_view text)
+void ShowFailureBox(const QString& title, const QString& text)
 {
     ShowBox(QMessageBox::Critical, title, text, Qt::ApplicationModal);
 }
 
-QMessageBox::Icon IconForStyle(unsigned int style)
+QMessageBox::Icon IconFor(forms::backend::BoxIcon icon)
 {
-    switch (style & winapi::kIconMask)
+    using forms::backend::BoxIcon;
+    switch (icon)
     {
-    case winapi::kIconError:
+    case BoxIcon::Error:
         return QMessageBox::Critical;
-    case winapi::kIconQuestion:
+    case BoxIcon::Question:
         return QMessageBox::Question;
-    case winapi::kIconWarning:
+    case BoxIcon::Warning:
         return QMessageBox::Warning;
-    case winapi::kIconInformation:
+    case BoxIcon::Information:
         return QMessageBox::Information;
-    default:
-        return QMessageBox::NoIcon;
+    case BoxIcon::None:
+        break;
     }
+    return QMessageBox::NoIcon;
 }
 
 } // namespace qtbackend

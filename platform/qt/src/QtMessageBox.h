@@ -1,9 +1,9 @@
 #pragma once
 
+#include "forms/backend/Backend.h"
+
 #include <QMessageBox>
 #include <QString>
-
-#include <string_view>
 
 namespace qtbackend
 {
@@ -11,14 +11,14 @@ namespace qtbackend
 // Shows a box with one OK button and returns once it is closed. It has no
 // owner and blocks nothing: its own event loop keeps every window working, so
 // boxes may open inside boxes to any depth. Quitting the program closes it.
-// The text is code page 949 bytes; a carriage return breaks a line.
-void ShowNestedBox(QMessageBox::Icon icon, const QString& title, std::string_view text);
+// A carriage return in the text breaks a line.
+void ShowNestedBox(QMessageBox::Icon icon, const QString& title, const QString& text);
 
 // Shows a failure the same way, but modal: no other window of the program takes
 // input until the box is closed. The program runs on once it is.
-void ShowFailureBox(const QString& title, std::string_view text);
+void ShowFailureBox(const QString& title, const QString& text);
 
-// The icon that a message-box style asks for.
-QMessageBox::Icon IconForStyle(unsigned int style);
+// Qt's spelling of the icon the layer asks for.
+QMessageBox::Icon IconFor(forms::backend::BoxIcon icon);
 
 } // namespace qtbackend
