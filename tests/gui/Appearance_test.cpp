@@ -2,11 +2,9 @@
 // form's colour, the font's colour and style, the program's icon, and its
 // Korean texts drawn, not shown as empty boxes.
 #include "OpenBoxes.h"
-#include "ProgramWindow.h"
-#include "TForm1.h"
+#include "ShownMainWindow.h"
 #include "UserClick.h"
 #include "Watchdog.h"
-#include "forms/Application.h"
 
 #include <QApplication>
 #include <QFile>
@@ -27,21 +25,9 @@
 namespace
 {
 
-class Appearance : public testing::Test
+class Appearance : public ShownMainWindow
 {
 protected:
-    void SetUp() override
-    {
-        Application->CreateForm(&form_);
-        form_->Show();
-        shown_ = FindProgramWindow();
-        ASSERT_NE(shown_.window, nullptr);
-        ASSERT_EQ(shown_.buttons.size(), 2);
-    }
-    void TearDown() override { Free(form_); }
-
-    TForm1* form_ = nullptr;
-    ProgramWindow shown_;
     Watchdog watchdog_;
 };
 
@@ -53,7 +39,7 @@ TEST_F(Appearance, TheFormIsButtonFaceAndItsTextIsWindowTextInAPlainFont)
     const QColor windowText = system.color(QPalette::WindowText);
     ASSERT_NE(buttonFace, system.color(QPalette::Base)) << "the style cannot tell them apart";
 
-    QWidget& window = *shown_.window;
+    QWidget& window = *window_;
     EXPECT_EQ(window.palette().color(QPalette::Window).name(), buttonFace.name());
     EXPECT_TRUE(window.autoFillBackground()) << "the colour must be painted";
     // Where no button is, the window shows its colour.
@@ -62,15 +48,15 @@ TEST_F(Appearance, TheFormIsButtonFaceAndItsTextIsWindowTextInAPlainFont)
               buttonFace.name());
 
     EXPECT_EQ(window.palette().color(QPalette::WindowText).name(), windowText.name());
-    for (const QWidget* widget : {&window, static_cast<QWidget*>(shown_.buttons[0]),
-                                  static_cast<QWidget*>(shown_.buttons[1])})
+    for (const QWidget* widget :
+         {&window, static_cast<QWidget*>(buttons_[0]), static_cast<QWidget*>(buttons_[1])})
     {
         const QFont font = widget->font();
         EXPECT_FALSE(font.bold() || font.italic() || font.underline() || font.strikeOut())
             << font.toString().toStdString();
         EXPECT_EQ(font.weight(), QFont::Normal);
     }
-    for (const QPushButton* button : shown_.buttons)
+    for (const QPushButton* button : buttons_)
     {
         EXPECT_EQ(button->palette().color(QPalette::ButtonText).name(), windowText.name());
     }
@@ -116,18 +102,18 @@ TEST_F(Appearance, TheIconIsTheResourcesOneImageOf32By32In16Colours)
     const QIcon icon = QApplication::windowIcon();
     EXPECT_TRUE(icon.availableSizes().contains(QSize(32, 32)));
     EXPECT_EQ(icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32), stored);
-    EXPECT_EQ(shown_.window->windowIcon().cacheKey(), icon.cacheKey());
+    EXPECT_EQ(window_->windowIcon().cacheKey(), icon.cacheKey());
 }
 
+// A face without Hangul draws the same empty box (its glyph 0) for every
+// letter it lacks: each Hangul letter must be a glyph of a face that has it, in
+// the font the widget draws with.
 bool IsHangul(char32_t c)
 {
     return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F) ||
            (c >= 0xAC00 && c <= 0xD7A3);
 }
 
-// A face without Hangul draws the same empty box (its glyph 0) for every
-// letter it lacks: each Hangul letter must be a glyph of a face that has it, in
-// the font the widget draws with.
 // The line is laid out as the widget would lay it out, and its glyphs looked at.
 testing::AssertionResult DrawsItsHangul(const QString& line, const QFont& font)
 {
@@ -180,7 +166,7 @@ testing::AssertionResult DrawsItsHangul(const QWidget& widget, const QString& te
 
 TEST_F(Appearance, TheCaptionsAndTheBoxesTextsAreDrawnInFacesThatHaveIt)
 {
-    for (QPushButton* button : shown_.buttons)
+    for (QPushButton* button : buttons_)
     {
         EXPECT_TRUE(DrawsItsHangul(*button, button->text()));
 
