@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <QPointer>
 #include <QScreen>
 
 #include <cmath>
@@ -74,7 +75,13 @@ public:
 
     std::unique_ptr<forms::backend::WindowPeer> MakeWindow(std::function<void()> onClosed) override
     {
-        return std::make_unique<QtWindow>(std::move(onClosed), *loss_);
+        auto window = std::make_unique<QtWindow>(std::move(onClosed), *loss_);
+        // The first window made is the main window.
+        if (mainWindow_.isNull())
+        {
+            mainWindow_ = &window->Widget();
+        }
+        return window;
     }
 
     void Run() override { QApplication::exec(); }
@@ -84,14 +91,15 @@ public:
     int ShowMessageBox(const winapi::MessageBoxCall& call) override
     {
         ShowNestedBox(IconForStyle(call.type),
-                      QString::fromStdU16String(text::DecodeCp949(call.caption)), call.text);
+                      QString::fromStdU16String(text::DecodeCp949(call.caption)), call.text,
+                      {mainWindow_, *loss_});
         return winapi::kIdOk;
     }
 
     void ShowError(std::string_view message) override
     {
         // The program's name is the system's own text, never code page 949.
-        ShowFailureBox(QString::fromStdString(programName_), message);
+        ShowFailureBox(QString::fromStdString(programName_), message, {mainWindow_, *loss_});
     }
 
 private:
@@ -105,6 +113,7 @@ private:
     std::unique_ptr<X11WindowLoss> loss_;
     std::unique_ptr<X11WindowNames> names_;
     std::unique_ptr<QuitOnSignals> signals_;
+    QPointer<QWidget> mainWindow_;
 };
 
 class QtPlatform final : public forms::backend::Platform

@@ -46,6 +46,8 @@ public:
     void Show() override;
     void Close() override;
 
+    QWidget& Widget() const { return *widget_; }
+
 private:
     void Place();
 
