@@ -1,7 +1,7 @@
 #pragma once
 
 #include "X11FrameExtents.h"
-#include "X11WindowLoss.h"
+#include "desktop/X11WindowLoss.h"
 #include "forms/backend/Backend.h"
 
 #include <QPointer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "X11WindowLoss.h"
+#include "desktop/X11WindowLoss.h"
 
 #include <QMessageBox>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "QtMessageBox.h"
+#include "MessageBoxes.h"
 
 #include "BoxCopy.h"
 #include "BoxLook.h"

@@ -1,0 +1,76 @@
+#include "QtWindowSystem.h"
+
+#include "MessageBoxes.h"
+#include "QtWindow.h"
+#include "text/Cp949.h"
+#include "winapi/MessageBox.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QPixmap>
+#include <QScreen>
+
+#include <cmath>
+
+namespace qtbackend
+{
+
+QtWindowSystem::QtWindowSystem(const std::string& programName, std::string_view iconBytes)
+    : programName_(programName), desktop_(programName_, [this] { Quit(); })
+{
+    // The layer ends the program when the main window closes, not when the
+    // last window does: a box left open must not keep it alive, nor a box
+    // closed last end it early.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QPixmap icon;
+    if (!iconBytes.empty() && icon.loadFromData(reinterpret_cast<const uchar*>(iconBytes.data()),
+                                                static_cast<uint>(iconBytes.size()), "ICO"))
+    {
+        QApplication::setWindowIcon(QIcon(icon));
+    }
+}
+
+int QtWindowSystem::ScreenPixelsPerInch() const
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen == nullptr ? 96 : static_cast<int>(std::lround(screen->logicalDotsPerInch()));
+}
+
+std::unique_ptr<forms::backend::WindowPeer>
+QtWindowSystem::MakeWindow(std::function<void()> onClosed)
+{
+    auto window = std::make_unique<QtWindow>(std::move(onClosed), desktop_.WindowLoss());
+    // The first window made is the main window.
+    if (mainWindow_.isNull())
+    {
+        mainWindow_ = &window->Widget();
+    }
+    return window;
+}
+
+void QtWindowSystem::Run()
+{
+    QApplication::exec();
+}
+
+void QtWindowSystem::Quit()
+{
+    QApplication::exit(0);
+}
+
+int QtWindowSystem::ShowMessageBox(const winapi::MessageBoxCall& call)
+{
+    ShowNestedBox(IconForStyle(call.type),
+                  QString::fromStdU16String(text::DecodeCp949(call.caption)), call.text,
+                  {mainWindow_, desktop_.WindowLoss()});
+    return winapi::kIdOk;
+}
+
+void QtWindowSystem::ShowError(std::string_view message)
+{
+    // The program's name is the system's own text, never code page 949.
+    ShowFailureBox(QString::fromStdString(programName_), message,
+                   {mainWindow_, desktop_.WindowLoss()});
+}
+
+} // namespace qtbackend
