@@ -92,7 +92,7 @@ private:
     }
 
     bool owned_;
-    const BoxSurroundings& around_;
+    BoxSurroundings around_;
     QEventLoop loop_;
 };
 
