@@ -92,6 +92,8 @@ class BoxWindowTest(unittest.TestCase):
             session.run(["xdotool", "mousemove", "1920", "400"])
             session.keys("space")
             box = session.wait_for_window(BUTTON1.box_title, program)
+            transient = session.run(["xprop", "-id", str(box), "WM_TRANSIENT_FOR"]).stdout
+            self.assertIn("not found", transient, "placing the box gave it an owner")
             x, y, width, height = session.outer_frame(box)
             self.assertLess(abs(x + width / 2 - 640), 20, f"the box is at {x}, {y}")
             self.assertLess(abs(y + height / 2 - 400), 20, f"the box is at {x}, {y}")

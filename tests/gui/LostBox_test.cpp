@@ -1,6 +1,6 @@
 // A box whose window goes by another road than its button ends as pressing OK does: its
-// demonstration returns and its object is destroyed. (Destroyed by another X client, a box is
-// hidden this way; the desktop tests do that from outside.)
+// demonstration returns and its object is destroyed. Another X client destroying it (as
+// `xdotool windowclose` does) is one road.
 #include "LiveObjects.h"
 #include "OpenBoxes.h"
 #include "ProgramWindow.h"
@@ -13,11 +13,24 @@
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <functional>
 
 namespace
 {
+
+void DestroyFromAnotherClient(WId window)
+{
+    xcb_connection_t* other = xcb_connect(nullptr, nullptr);
+    ASSERT_EQ(xcb_connection_has_error(other), 0);
+    xcb_destroy_window(other, static_cast<xcb_window_t>(window));
+    // Done once the server has answered a question asked after it.
+    std::free(xcb_get_input_focus_reply(other, xcb_get_input_focus(other), nullptr));
+    xcb_disconnect(other);
+}
 
 TEST(LostBox, AnyRoadThatTakesTheBoxAwayEndsItsDemonstration)
 {
@@ -26,10 +39,12 @@ TEST(LostBox, AnyRoadThatTakesTheBoxAwayEndsItsDemonstration)
         const char* road;
         std::function<void(QMessageBox&)> takeAway;
     } cases[] = {
+        {"destroyed by another client",
+         [](QMessageBox& box) { DestroyFromAnotherClient(box.winId()); }},
         {"hidden", [](QMessageBox& box) { box.hide(); }},
         {"closed as the window manager closes it", [](QMessageBox& box) { box.close(); }},
     };
-    Watchdog watchdog;
+    Watchdog watchdog(std::chrono::seconds(30));
     TForm1* form = nullptr;
     Application->CreateForm(&form);
     form->Show();
@@ -47,9 +62,9 @@ TEST(LostBox, AnyRoadThatTakesTheBoxAwayEndsItsDemonstration)
             ASSERT_EQ(boxes.size(), 1U);
             aliveInside = LiveObjects();
             c.takeAway(*boxes[0]);
-            // Still in the box's loop on its next turn, the box did not end: press its button
-            // rather than hang the test.
-            QTimer::singleShot(0, &rescue, [&rescued, box = boxes[0]] {
+            // The box has long ended by then if it ends at all: press its button rather than
+            // hang the test.
+            QTimer::singleShot(std::chrono::seconds(5), &rescue, [&rescued, box = boxes[0]] {
                 rescued = true;
                 box->done(QMessageBox::Ok);
             });
