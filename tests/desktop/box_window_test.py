@@ -24,6 +24,11 @@ def atoms(session, window, name):
     return re.findall(r"[A-Z_]{3,}", out.partition("=")[2])
 
 
+def has_owner(session, window):
+    out = session.run(["xprop", "-id", str(window), "WM_TRANSIENT_FOR"]).stdout
+    return "not found" not in out
+
+
 def size_hints(session, window):
     """WM_NORMAL_HINTS as {'minimum': (w, h), 'maximum': (w, h)}, what of them is given."""
     out = session.run(["xprop", "-id", str(window), "WM_NORMAL_HINTS"]).stdout
@@ -61,8 +66,7 @@ class BoxWindowTest(unittest.TestCase):
 
             self.assertEqual(atoms(session, box, "_NET_WM_WINDOW_TYPE")[0],
                              "_NET_WM_WINDOW_TYPE_DIALOG")
-            transient = session.run(["xprop", "-id", str(box), "WM_TRANSIENT_FOR"]).stdout
-            self.assertIn("not found", transient, "the box is tied to another window")
+            self.assertFalse(has_owner(session, box), "the box is tied to another window")
             self.assertNotIn("_NET_WM_STATE_SKIP_TASKBAR", atoms(session, box, "_NET_WM_STATE"))
             _, _, width, height = session.geometry(box)
             self.assertEqual(size_hints(session, box),
@@ -92,8 +96,7 @@ class BoxWindowTest(unittest.TestCase):
             session.run(["xdotool", "mousemove", "1920", "400"])
             session.keys("space")
             box = session.wait_for_window(BUTTON1.box_title, program)
-            transient = session.run(["xprop", "-id", str(box), "WM_TRANSIENT_FOR"]).stdout
-            self.assertIn("not found", transient, "placing the box gave it an owner")
+            self.assertFalse(has_owner(session, box), "placing the box gave it an owner")
             x, y, width, height = session.outer_frame(box)
             self.assertLess(abs(x + width / 2 - 640), 20, f"the box is at {x}, {y}")
             self.assertLess(abs(y + height / 2 - 400), 20, f"the box is at {x}, {y}")
