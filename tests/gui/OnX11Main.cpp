@@ -10,6 +10,11 @@
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
+    // Listing the tests, as the build does to learn them, needs no desktop.
+    if (GTEST_FLAG_GET(list_tests))
+    {
+        return RUN_ALL_TESTS();
+    }
     const xdrive::VirtualDesktop desktop;
     setenv("DISPLAY", desktop.DisplayName().c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
