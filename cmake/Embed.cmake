@@ -24,30 +24,38 @@ function(classdemo_program_resources target)
         set_source_files_properties("${script}" PROPERTIES OBJECT_DEPENDS
             "${layout};${icon};${CLASSDEMO_MANIFEST}")
     else()
-        classdemo_embed_resource(${target} TFORM1 "${layout}")
-        classdemo_embed_resource(${target} MAINICON "${icon}")
+        classdemo_embed_resources(${target} TFORM1 "${layout}" MAINICON "${icon}")
     endif()
 endfunction()
 
-# classdemo_embed_resource(target NAME file): builds `file` into `target` as the
-# resource NAME, found at run time with forms::backend::EmbeddedResource("NAME").
-# The registration compiles apart from the target's own sources, which so
-# never see the backend's headers.
-function(classdemo_embed_resource target name file)
-    get_filename_component(source "${file}" ABSOLUTE)
-    set(generated "${CMAKE_CURRENT_BINARY_DIR}/resources/${target}/${name}.cpp")
+# classdemo_embed_resources(target NAME file [NAME file]...): builds each `file`
+# into `target` as the resource NAME, found at run time with
+# forms::backend::EmbeddedResource("NAME"), which the generated source defines
+# over a table of them. It compiles apart from the target's own sources, which
+# so never see the backend's headers.
+function(classdemo_embed_resources target)
+    set(arguments ${ARGN})
+    set(sources)
+    set(pairs)
+    while(arguments)
+        list(POP_FRONT arguments name file)
+        get_filename_component(source "${file}" ABSOLUTE)
+        list(APPEND sources "${source}")
+        list(APPEND pairs "${name}=${source}")
+    endwhile()
+    string(REPLACE ";" "|" pairs "${pairs}")
+    set(generated "${CMAKE_CURRENT_BINARY_DIR}/resources/${target}/EmbeddedResources.cpp")
     add_custom_command(
         OUTPUT "${generated}"
-        COMMAND ${CMAKE_COMMAND} -DNAME=${name} -DSOURCE=${source} -DOUTPUT=${generated}
+        COMMAND ${CMAKE_COMMAND} "-DRESOURCES=${pairs}" -DOUTPUT=${generated}
                 -P "${CLASSDEMO_EMBED_SCRIPT}"
-        DEPENDS "${source}" "${CLASSDEMO_EMBED_SCRIPT}"
-        COMMENT "Embedding ${name} in ${target}"
+        DEPENDS ${sources} "${CLASSDEMO_EMBED_SCRIPT}"
+        COMMENT "Embedding resources in ${target}"
         VERBATIM)
-    set(resources ${target}_${name}_resource)
+    set(resources ${target}_resources)
     add_library(${resources} OBJECT "${generated}")
     target_link_libraries(${resources} PRIVATE forms_backend)
     target_sources(${target} PRIVATE $<TARGET_OBJECTS:${resources}>)
-    target_link_libraries(${target} PRIVATE $<LINK_ONLY:forms_backend>)
 endfunction()
 
 set(CLASSDEMO_EMBED_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/EmbedResource.cmake")

@@ -1,5 +1,6 @@
 // One application object for the whole run, as in the program; each test makes
 // and destroys its own windows under it.
+#include "BeforeEachBox.h"
 #include "forms/Application.h"
 
 #include <QString>
@@ -28,7 +29,8 @@ int main(int argc, char** argv)
     testing::InitGoogleTest(&argc, argv);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     qInstallMessageHandler(QuietOffscreen);
-    TApplication application;
+    // The Qt backend, with a way in for the tests that must act before a box is made.
+    TApplication application(QtPlatformWithBoxStep());
     application.Initialize();
     return RUN_ALL_TESTS();
 }

@@ -2,6 +2,7 @@
 // of the demonstration fails in turn, and each time the user is told, the
 // object is gone and the main window goes on working.
 #include "AllocationFaults.h"
+#include "BeforeEachBox.h"
 #include "LiveObjects.h"
 #include "OpenBoxes.h"
 #include "ProgramWindow.h"
@@ -9,7 +10,6 @@
 #include "Watchdog.h"
 #include "WindowAnswers.h"
 #include "forms/Application.h"
-#include "winapi/MessageBoxPresenter.h"
 
 #include <gtest/gtest.h>
 
@@ -40,12 +40,7 @@ TEST(OutOfMemory, InADemonstrationIsShownAndTheProgramRunsOn)
             // Only the demonstration's own work is failed: from the click up to
             // its box, which is the window system's.
             f.Disarm();
-            winapi::MessageBoxPresenter report;
-            report =
-                winapi::SetMessageBoxPresenter([&f, &report](const winapi::MessageBoxCall& call) {
-                    f.Disarm();
-                    return report(call);
-                });
+            auto previousStep = SetBeforeEachBox([&f] { f.Disarm(); });
             std::vector<SeenBox> seen;
             bool answeredWhileOpen = false;
             IdleSteps steps;
@@ -61,7 +56,7 @@ TEST(OutOfMemory, InADemonstrationIsShownAndTheProgramRunsOn)
             // As the layer runs a click on the button.
             Application->Dispatch([&] { (form->*c.handler)(nullptr); });
             f.Disarm();
-            winapi::SetMessageBoxPresenter(std::move(report));
+            SetBeforeEachBox(std::move(previousStep));
 
             ASSERT_EQ(seen.size(), 1U) << c.name;
             if (f.Happened())

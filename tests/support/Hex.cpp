@@ -1,5 +1,7 @@
 #include "Hex.h"
 
+#include "text/Cp949.h"
+
 std::string Hex(std::string_view bytes)
 {
     static constexpr char digits[] = "0123456789ABCDEF";
@@ -12,4 +14,14 @@ std::string Hex(std::string_view bytes)
         hex += digits[byte & 0x0FU];
     }
     return hex;
+}
+
+std::u16string Cp949FromHex(std::string_view hex)
+{
+    std::string bytes;
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+    {
+        bytes += static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16));
+    }
+    return text::DecodeCp949(bytes);
 }

@@ -2,8 +2,7 @@
 // this file's own CreateEx: they must use nothing but what TDelphi declares,
 // and ProDelphi2 must release its object however it leaves.
 #include "Cextern.h"
-#include "Hex.h"
-#include "MessageBoxRecorder.h"
+#include "ShownBoxes.h"
 #include "Test.h"
 #include "rtl/Exception.h"
 
@@ -52,7 +51,7 @@ protected:
 
 TEST_F(ClientTest, ProDelphi2UsesOnlyTheFactorysObjectAndReleasesIt)
 {
-    const MessageBoxRecorder boxes([](const MessageBoxRecorder::Call&) {
+    const ShownBoxes boxes([](const ShownBoxes::Box&) {
         EXPECT_EQ(probe.alive, 1) << "the object lives while its box is open";
     });
     ProDelphi2();
@@ -61,9 +60,9 @@ TEST_F(ClientTest, ProDelphi2UsesOnlyTheFactorysObjectAndReleasesIt)
     EXPECT_EQ(probe.alive, 0);
     ASSERT_EQ(boxes.Calls().size(), 1U);
     // Sum(2, 3) as the stand-in computes it, its text, and the field it stored.
-    EXPECT_NE(boxes.Calls()[0].text.find(": 23\r\rS\r\r"), std::string::npos)
-        << Hex(boxes.Calls()[0].text);
-    EXPECT_TRUE(boxes.Calls()[0].text.ends_with(": 42"));
+    EXPECT_NE(boxes.Calls()[0].text.find(u": 23\r\rS\r\r"), std::u16string::npos)
+        << testing::PrintToString(boxes.Calls()[0].text);
+    EXPECT_TRUE(boxes.Calls()[0].text.ends_with(u": 42"));
 }
 
 TEST_F(ClientTest, ProDelphi2ReleasesItsObjectWhenAFailurePassesThrough)
@@ -78,7 +77,7 @@ TEST_F(ClientTest, ProDelphi2ReleasesItsObjectWhenAFailurePassesThrough)
     {
         probe = Probe{};
         probe.failInSumString = c.inSumString;
-        const MessageBoxRecorder boxes([&c](const MessageBoxRecorder::Call&) {
+        const ShownBoxes boxes([&c](const ShownBoxes::Box&) {
             if (c.inBox)
             {
                 throw Exception("box failed");
@@ -100,12 +99,12 @@ TEST_F(ClientTest, ProDelphi2ReleasesItsObjectWhenAFailurePassesThrough)
 
 TEST_F(ClientTest, ProDelphiBorrowsItsObject)
 {
-    const MessageBoxRecorder boxes;
+    const ShownBoxes boxes;
     TStandIn obj;
     ProDelphi(&obj);
     EXPECT_EQ(probe.alive, 1);
     ASSERT_EQ(boxes.Calls().size(), 1U);
-    EXPECT_NE(boxes.Calls()[0].text.find(": 12\r\rS\r\r"), std::string::npos);
+    EXPECT_NE(boxes.Calls()[0].text.find(u": 12\r\rS\r\r"), std::u16string::npos);
 }
 
 } // namespace

@@ -2,11 +2,11 @@
 // it, and a failure there is shown while the program runs on.
 #include "Cp949Texts.h"
 #include "Hex.h"
-#include "OnRecordingBackend.h"
+#include "OnNullBackend.h"
 #include "ProbeForm.h"
 #include "TForm1.h"
 #include "forms/LayoutBinder.h"
-#include "winapi/MessageBox.h"
+#include "text/Cp949.h"
 
 #include <gtest/gtest.h>
 
@@ -17,14 +17,17 @@
 namespace
 {
 
-using Box = RecordingBackend::Box;
+using nullbackend::NullBackend;
+using Box = NullBackend::Box;
+using forms::backend::BoxButtons;
+using forms::backend::BoxIcon;
 
-class Dispatch : public OnRecordingBackend
+class Dispatch : public OnNullBackend
 {
 protected:
     void SetUp() override
     {
-        OnRecordingBackend::SetUp();
+        OnNullBackend::SetUp();
         form_ = Owned<TProbeForm>(new TProbeForm(&application_));
         forms::BindLayout(*form_, form_->Names(), R"(object Probe: TProbeForm
   object Button1: TButton
@@ -35,7 +38,7 @@ end
                           "TPROBEFORM", 96);
     }
 
-    const RecordingBackend::Button& Button() const { return *LastWindow().buttons.at(0); }
+    const NullBackend::Button& Button() const { return *LastWindow().buttons.at(0); }
 
     Owned<TProbeForm> form_;
 };
@@ -47,7 +50,7 @@ TEST_F(Dispatch, AFailingHandlerIsShownAndTheProgramRunsOn)
         std::function<void()> fail;
         std::string message;
     } cases[] = {
-        // Code page 949 bytes reach the box as they were raised.
+        // Code page 949 bytes reach the box as the text they are.
         {[] { throw Exception("\xBE\xCB\xB8\xB2 failed"); }, "\xBE\xCB\xB8\xB2 failed"},
         {[] { throw std::runtime_error("plain failure"); }, "plain failure"},
         {[] { throw std::bad_alloc(); }, "Out of memory"},
@@ -57,16 +60,16 @@ TEST_F(Dispatch, AFailingHandlerIsShownAndTheProgramRunsOn)
     {
         form_->onClick = c.fail;
         const std::size_t before = backend_.Boxes().size();
-        RecordingBackend::Click(Button());
+        NullBackend::Click(Button());
 
         ASSERT_EQ(backend_.Boxes().size(), before + 1);
         EXPECT_EQ(backend_.Boxes().back().kind, Box::kError);
-        EXPECT_EQ(Hex(backend_.Boxes().back().text), Hex(c.message));
+        EXPECT_EQ(backend_.Boxes().back().text, text::DecodeCp949(c.message));
     }
 
     bool clicked = false;
     form_->onClick = [&clicked] { clicked = true; };
-    RecordingBackend::Click(Button());
+    NullBackend::Click(Button());
     EXPECT_TRUE(clicked) << "the window still answers";
 }
 
@@ -74,18 +77,18 @@ TEST_F(Dispatch, AFailureWhileTheWindowClosesIsShownToo)
 {
     application_.CreateForm(&Form1);
     backend_.onQuit = [] { throw Exception("quit failed"); };
-    RecordingBackend::Close(LastWindow());
+    NullBackend::Close(LastWindow());
 
     ASSERT_EQ(backend_.Boxes().size(), 1U);
     EXPECT_EQ(backend_.Boxes()[0].kind, Box::kError);
-    EXPECT_EQ(backend_.Boxes()[0].text, "quit failed");
+    EXPECT_EQ(backend_.Boxes()[0].text, u"quit failed");
 }
 
 TEST(NoWindowSystem, FailuresGoWhereThePlatformPutsThem)
 {
-    RecordingBackend unstarted;
+    NullBackend unstarted;
     unstarted.FailToStart("no display");
-    TApplication application;
+    TApplication application(unstarted.MakePlatform());
     EXPECT_THROW(application.Initialize(), Exception);
     const Exception failure("no display");
     application.ShowException(&failure);
@@ -93,15 +96,15 @@ TEST(NoWindowSystem, FailuresGoWhereThePlatformPutsThem)
 
     ASSERT_EQ(unstarted.Boxes().size(), 1U);
     EXPECT_EQ(unstarted.Boxes()[0].kind, Box::kReported);
-    EXPECT_EQ(unstarted.Boxes()[0].text, "no display");
+    EXPECT_EQ(unstarted.Boxes()[0].text, u"no display");
 }
 
-class MainWindow : public OnRecordingBackend
+class MainWindow : public OnNullBackend
 {
 protected:
     void SetUp() override
     {
-        OnRecordingBackend::SetUp();
+        OnNullBackend::SetUp();
         application_.CreateForm(&Form1);
     }
 
@@ -112,7 +115,7 @@ protected:
                kTwoCr + kValueLabel + Hex(value);
     }
 
-    const RecordingBackend::Button& Button(std::size_t index) const
+    const NullBackend::Button& Button(std::size_t index) const
     {
         return *LastWindow().buttons.at(index);
     }
@@ -133,14 +136,15 @@ TEST_F(MainWindow, EachButtonShowsItsReportUnderItsCaption)
     for (const auto& c : cases)
     {
         const std::size_t before = backend_.Boxes().size();
-        RecordingBackend::Click(Button(c.button));
+        NullBackend::Click(Button(c.button));
 
         ASSERT_EQ(backend_.Boxes().size(), before + 1) << "one click, one box";
         const Box& box = backend_.Boxes().back();
         EXPECT_EQ(box.kind, Box::kMessage);
-        EXPECT_EQ(Hex(box.caption), c.caption);
-        EXPECT_EQ(Hex(box.text), c.report);
-        EXPECT_EQ(box.type, MB_OK | MB_ICONWARNING);
+        EXPECT_EQ(box.caption, Cp949FromHex(c.caption));
+        EXPECT_EQ(box.text, Cp949FromHex(c.report));
+        EXPECT_EQ(box.icon, BoxIcon::Warning);
+        EXPECT_EQ(box.buttons, BoxButtons::Ok);
         EXPECT_EQ(box.owner, nullptr);
     }
 }
@@ -153,14 +157,14 @@ TEST_F(MainWindow, AClickWhileABoxIsOpenRunsOnItsOwn)
         if (!nested)
         {
             nested = true;
-            RecordingBackend::Click(Button(1));
+            NullBackend::Click(Button(1));
         }
     };
-    RecordingBackend::Click(Button(0));
+    NullBackend::Click(Button(0));
 
     ASSERT_EQ(backend_.Boxes().size(), 2U);
-    EXPECT_EQ(Hex(backend_.Boxes()[0].text), Report("3", "300", "600"));
-    EXPECT_EQ(Hex(backend_.Boxes()[1].text), Report("5", "500", "1000"));
+    EXPECT_EQ(backend_.Boxes()[0].text, Cp949FromHex(Report("3", "300", "600")));
+    EXPECT_EQ(backend_.Boxes()[1].text, Cp949FromHex(Report("5", "500", "1000")));
 }
 
 TEST_F(MainWindow, RunShowsTheWindowAndClosingItEndsRun)
@@ -168,7 +172,7 @@ TEST_F(MainWindow, RunShowsTheWindowAndClosingItEndsRun)
     backend_.whileRunning = [this] {
         EXPECT_TRUE(LastWindow().visible);
         EXPECT_EQ(backend_.Quits(), 0);
-        RecordingBackend::Close(LastWindow());
+        NullBackend::Close(LastWindow());
     };
     application_.Run();
 
@@ -181,7 +185,7 @@ TEST_F(MainWindow, RunShowsTheWindowAndClosingItEndsRun)
 TEST_F(MainWindow, ClosingAnotherWindowLeavesTheProgramRunning)
 {
     TProbeForm other(&application_);
-    RecordingBackend::Close(LastWindow());
+    NullBackend::Close(LastWindow());
     EXPECT_EQ(backend_.Quits(), 0);
 }
 

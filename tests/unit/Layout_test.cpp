@@ -1,6 +1,6 @@
 // Laying a form out from its layout text, on a backend that records what the
 // window system would show.
-#include "OnRecordingBackend.h"
+#include "OnNullBackend.h"
 #include "ProbeForm.h"
 #include "TForm1.h"
 #include "forms/EFormError.h"
@@ -13,7 +13,7 @@
 namespace
 {
 
-using Layout = OnRecordingBackend;
+using Layout = OnNullBackend;
 
 void Bind(TProbeForm& form, const char* layout, int screenPixelsPerInch = 96)
 {
@@ -23,7 +23,7 @@ void Bind(TProbeForm& form, const char* layout, int screenPixelsPerInch = 96)
 TEST_F(Layout, TheProgramsWindowIsWhatItsLayoutSays)
 {
     application_.CreateForm(&Form1);
-    const RecordingBackend::Window& window = LastWindow();
+    const NullBackend::Window& window = LastWindow();
 
     EXPECT_EQ(window.bounds, (forms::Bounds{210, 111, 614, 192}));
     EXPECT_EQ(window.caption, u"Delphi에서 C++로 구현한 클래스를 사용하는 방법 예제.");
@@ -46,15 +46,15 @@ TEST_F(Layout, TheProgramsWindowIsWhatItsLayoutSays)
     };
     for (std::size_t i = 0; i < 2; ++i)
     {
-        const RecordingBackend::Button& shown = *window.buttons[i];
+        const NullBackend::Button& shown = *window.buttons[i];
         ASSERT_NE(expected[i].field, nullptr);
         EXPECT_EQ(expected[i].field->Caption(), expected[i].caption);
         EXPECT_EQ(shown.bounds, expected[i].bounds);
         EXPECT_EQ(shown.caption, expected[i].caption);
         EXPECT_EQ(shown.font, font) << "buttons take the window's font";
     }
-    EXPECT_EQ(window.tabOrder, (std::vector<const RecordingBackend::Button*>{
-                                   window.buttons[0].get(), window.buttons[1].get()}));
+    EXPECT_EQ(window.tabOrder, (std::vector<const NullBackend::Button*>{window.buttons[0].get(),
+                                                                        window.buttons[1].get()}));
     EXPECT_FALSE(window.visible) << "a form shows only when asked";
 }
 
@@ -72,10 +72,10 @@ end
     second->SetParent(&form);
     second->SetTabOrder(0);
 
-    const RecordingBackend::Window& window = LastWindow();
+    const NullBackend::Window& window = LastWindow();
     ASSERT_EQ(window.buttons.size(), 2U);
-    EXPECT_EQ(window.tabOrder, (std::vector<const RecordingBackend::Button*>{
-                                   window.buttons[1].get(), window.buttons[0].get()}));
+    EXPECT_EQ(window.tabOrder, (std::vector<const NullBackend::Button*>{window.buttons[1].get(),
+                                                                        window.buttons[0].get()}));
 }
 
 TEST_F(Layout, NamesBindWhateverTheirCase)
@@ -97,7 +97,7 @@ end
     ASSERT_NE(form.Button1, nullptr) << "the field is found whatever the case";
     bool clicked = false;
     form.onClick = [&clicked] { clicked = true; };
-    RecordingBackend::Click(*LastWindow().buttons.at(0));
+    NullBackend::Click(*LastWindow().buttons.at(0));
     EXPECT_TRUE(clicked) << "the handler is found whatever the case";
 }
 
@@ -173,7 +173,7 @@ end
     EXPECT_EQ(form.BoundsRect(), (forms::Bounds{210, 111, 921, 288}));
     EXPECT_EQ(form.Button1->BoundsRect(), (forms::Bounds{60, 132, 698, 38}));
     EXPECT_EQ(form.Font().Height, -18);
-    const RecordingBackend::Window& window = LastWindow();
+    const NullBackend::Window& window = LastWindow();
     EXPECT_EQ(window.bounds, form.BoundsRect()) << "the window system is told the scaled size";
     EXPECT_EQ(window.buttons.at(0)->bounds, form.Button1->BoundsRect());
     EXPECT_EQ(window.font.Height, -18);

@@ -3,13 +3,12 @@
 // runtime's own, with its message, and leaves no object behind.
 #include "AllocationFaults.h"
 #include "LiveObjects.h"
+#include "ShownBoxes.h"
 #include "TEx.h"
 #include "Test.h"
 #include "rtl/Exception.h"
 #include "rtl/IntToStr.h"
 #include "rtl/Text.h"
-#include "winapi/MessageBox.h"
-#include "winapi/MessageBoxPresenter.h"
 
 #include <gtest/gtest.h>
 
@@ -92,26 +91,17 @@ TEST(OutOfMemory, AnObjectThatCannotBeMadeRaisesTheRuntimesFailure)
 }
 
 // The box is the window system's: failures are injected only into the
-// demonstration's own work before it, and the box just records what it shows.
+// demonstration's own work before it, the layer's decoding of its texts
+// included, and the box just records what it shows.
 class FailingDemonstration : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        previous_ = winapi::SetMessageBoxPresenter([this](const winapi::MessageBoxCall& call) {
-            failure_->Disarm();
-            shown_ = std::string(call.text);
-            return IDOK;
-        });
-    }
-    void TearDown() override { winapi::SetMessageBoxPresenter(std::move(previous_)); }
-
     // Fails each allocation of the demonstration in turn; returns how many
     // there were.
     std::size_t FailEach(const std::function<void()>& demonstration)
     {
         const std::size_t before = LiveObjects();
-        std::string whole;
+        std::u16string whole;
         const std::size_t allocations = FailEachAllocationOf([&](InjectedAllocationFailure& f) {
             failure_ = &f;
             shown_.clear();
@@ -119,7 +109,8 @@ protected:
             if (f.Happened())
             {
                 EXPECT_EQ(outcome, Outcome::NoMemory);
-                EXPECT_TRUE(shown_.empty()) << "a box opened after memory ran out: " << shown_;
+                EXPECT_TRUE(shown_.empty())
+                    << "a box opened after memory ran out: " << testing::PrintToString(shown_);
             }
             else
             {
@@ -128,14 +119,17 @@ protected:
             }
             EXPECT_EQ(LiveObjects(), before) << "an object outlived its demonstration";
         });
-        EXPECT_NE(whole.find("결과: "), std::string::npos)
+        EXPECT_NE(whole.find(u"결과: "), std::u16string::npos)
             << "the run without a failure must show the whole report";
         return allocations;
     }
 
     InjectedAllocationFailure* failure_ = nullptr;
-    std::string shown_;
-    winapi::MessageBoxPresenter previous_;
+    std::u16string shown_;
+    const ShownBoxes boxes_{[this](const ShownBoxes::Box& box) {
+        failure_->Disarm();
+        shown_ = box.text;
+    }};
 };
 
 TEST_F(FailingDemonstration, ProDelphiWithAnObjectOfItsCaller)

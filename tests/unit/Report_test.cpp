@@ -1,9 +1,8 @@
 #include "Cp949Texts.h"
 #include "Hex.h"
-#include "MessageBoxRecorder.h"
+#include "ShownBoxes.h"
 #include "TEx.h"
 #include "Test.h"
-#include "winapi/MessageBox.h"
 
 #include <gtest/gtest.h>
 
@@ -49,22 +48,23 @@ TEST(Demonstrations, EachShowsItsReportInAWarningBoxWithNoOwner)
     };
     for (const auto& c : cases)
     {
-        const MessageBoxRecorder boxes;
+        const ShownBoxes boxes;
         c.run();
 
         ASSERT_EQ(boxes.Calls().size(), 1U) << c.what;
         const auto& call = boxes.Calls()[0];
-        EXPECT_EQ(Hex(call.text), c.report) << c.what;
-        EXPECT_EQ(Hex(call.caption), c.caption) << c.what;
+        EXPECT_EQ(call.text, Cp949FromHex(c.report)) << c.what;
+        EXPECT_EQ(call.caption, Cp949FromHex(c.caption)) << c.what;
         EXPECT_EQ(call.owner, nullptr) << c.what;
-        EXPECT_EQ(call.type, 48U) << c.what;
-        EXPECT_EQ(call.type, MB_OK | MB_ICONWARNING) << c.what;
+        // MB_OK | MB_ICONWARNING (48), as the layer hands it on.
+        EXPECT_EQ(call.icon, forms::backend::BoxIcon::Warning) << c.what;
+        EXPECT_EQ(call.buttons, forms::backend::BoxButtons::Ok) << c.what;
     }
 }
 
 TEST(ProDelphi, TheSameObjectShowsTheSameTextTwice)
 {
-    const MessageBoxRecorder boxes;
+    const ShownBoxes boxes;
     TEx obj;
     ProDelphi(&obj);
     ProDelphi(&obj);
@@ -76,7 +76,7 @@ TEST(ProDelphi, TheSameObjectShowsTheSameTextTwice)
 TEST(Demonstrations, ARunStartedWhileABoxIsOpenIsCompleteOnItsOwn)
 {
     bool nested = false;
-    const MessageBoxRecorder boxes([&nested](const MessageBoxRecorder::Call&) {
+    const ShownBoxes boxes([&nested](const ShownBoxes::Box&) {
         if (!nested)
         {
             nested = true;
@@ -87,8 +87,8 @@ TEST(Demonstrations, ARunStartedWhileABoxIsOpenIsCompleteOnItsOwn)
     ProDelphi(&obj);
 
     ASSERT_EQ(boxes.Calls().size(), 2U);
-    EXPECT_EQ(Hex(boxes.Calls()[0].text), ExpectedReport("3", "300", "600"));
-    EXPECT_EQ(Hex(boxes.Calls()[1].text), ExpectedReport("5", "500", "1000"));
+    EXPECT_EQ(boxes.Calls()[0].text, Cp949FromHex(ExpectedReport("3", "300", "600")));
+    EXPECT_EQ(boxes.Calls()[1].text, Cp949FromHex(ExpectedReport("5", "500", "1000")));
 }
 
 } // namespace

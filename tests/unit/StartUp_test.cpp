@@ -2,8 +2,9 @@
 // start-up or the event loop is shown once, with an empty message when it is
 // none of the program's own, and the program reports failure.
 #include "AllocationFaults.h"
-#include "RecordingBackend.h"
 #include "forms/Application.h"
+#include "forms/backend/EmbeddedResources.h"
+#include "nullbackend/NullBackend.h"
 #include "rtl/Exception.h"
 #include "winapi/WinMain.h"
 
@@ -15,30 +16,31 @@
 namespace
 {
 
-using Box = RecordingBackend::Box;
+using nullbackend::NullBackend;
+using Box = NullBackend::Box;
 
 TEST(StartUp, AFailureThatEscapesIsShownOnceAndTheExitCodeIsOne)
 {
     const struct
     {
         const char* name;
-        std::function<void(RecordingBackend&)> breakIt;
+        std::function<void(NullBackend&)> breakIt;
         Box::Kind shownAs;
-        std::string message;
+        std::u16string message;
     } cases[] = {
-        {"no window system", [](RecordingBackend& b) { b.FailToStart("no display"); },
-         Box::kReported, "no display"},
+        {"no window system", [](NullBackend& b) { b.FailToStart("no display"); }, Box::kReported,
+         u"no display"},
         {"an Exception from the loop",
-         [](RecordingBackend& b) { b.whileRunning = [] { throw Exception("loop failed"); }; },
-         Box::kError, "loop failed"},
+         [](NullBackend& b) { b.whileRunning = [] { throw Exception("loop failed"); }; },
+         Box::kError, u"loop failed"},
         {"something that is no Exception",
-         [](RecordingBackend& b) { b.whileRunning = [] { throw 42; }; }, Box::kError, ""},
+         [](NullBackend& b) { b.whileRunning = [] { throw 42; }; }, Box::kError, u""},
     };
     for (const auto& c : cases)
     {
-        RecordingBackend backend;
+        NullBackend backend(forms::backend::EmbeddedResource);
         c.breakIt(backend);
-        const TApplication application;
+        const TApplication application(backend.MakePlatform());
 
         EXPECT_EQ(WinMain(nullptr, nullptr, nullptr, 0), 1) << c.name;
         ASSERT_EQ(backend.Boxes().size(), 1U) << c.name;
@@ -49,9 +51,9 @@ TEST(StartUp, AFailureThatEscapesIsShownOnceAndTheExitCodeIsOne)
 
 TEST(StartUp, ClosingTheMainWindowEndsTheProgramWithZero)
 {
-    RecordingBackend backend;
-    backend.whileRunning = [&backend] { RecordingBackend::Close(*backend.Windows().at(0)); };
-    const TApplication application;
+    NullBackend backend(forms::backend::EmbeddedResource);
+    backend.whileRunning = [&backend] { NullBackend::Close(*backend.Windows().at(0)); };
+    const TApplication application(backend.MakePlatform());
 
     EXPECT_EQ(WinMain(nullptr, nullptr, nullptr, 0), 0);
     EXPECT_TRUE(backend.Boxes().empty());
@@ -64,9 +66,9 @@ TEST(StartUp, RunningOutOfMemoryAnywhereIsShownWithItsMessage)
     int endedWithOne = 0;
     const std::size_t allocations = FailEachAllocationOf([&](InjectedAllocationFailure& f) {
         f.Disarm();
-        RecordingBackend backend;
-        backend.whileRunning = [&backend] { RecordingBackend::Close(*backend.Windows().at(0)); };
-        const TApplication application;
+        NullBackend backend(forms::backend::EmbeddedResource);
+        backend.whileRunning = [&backend] { NullBackend::Close(*backend.Windows().at(0)); };
+        const TApplication application(backend.MakePlatform());
         f.Arm();
         const int exitCode = WinMain(nullptr, nullptr, nullptr, 0);
         f.Disarm();
@@ -84,7 +86,7 @@ TEST(StartUp, RunningOutOfMemoryAnywhereIsShownWithItsMessage)
         EXPECT_TRUE(exitCode == 0 || exitCode == 1) << exitCode;
         endedWithOne += exitCode;
         ASSERT_EQ(backend.Boxes().size(), 1U);
-        EXPECT_EQ(backend.Boxes()[0].text, "Out of memory");
+        EXPECT_EQ(backend.Boxes()[0].text, u"Out of memory");
     });
     EXPECT_GT(allocations, 10U);
     EXPECT_GT(endedWithOne, 0);

@@ -2,14 +2,14 @@
 
 #include "Seam.h"
 #include "forms/Form.h"
+#include "text/Cp949.h"
 
 #include <new>
 
 TApplication* Application = nullptr;
 
-TApplication::TApplication()
-    : forms::Component(nullptr),
-      seam_(std::make_unique<Seam>(Seam{forms::backend::MakePlatform(), {}, {}}))
+TApplication::TApplication(std::unique_ptr<forms::backend::Platform> platform)
+    : forms::Component(nullptr), seam_(std::make_unique<Seam>(Seam{std::move(platform), {}}))
 {
     Application = this;
 }
@@ -18,11 +18,7 @@ TApplication::~TApplication()
 {
     // Forms first: their windows belong to the window system that goes next.
     DestroyComponents();
-    if (seam_->windows)
-    {
-        winapi::SetMessageBoxPresenter(std::move(seam_->previousPresenter));
-        seam_->windows.reset();
-    }
+    seam_->windows.reset();
     if (Application == this)
     {
         Application = nullptr;
@@ -39,11 +35,6 @@ TApplication::Seam& TApplication::Started()
     if (!seam_->windows)
     {
         seam_->windows = seam_->platform->StartWindowSystem();
-        forms::backend::WindowSystem* windows = seam_->windows.get();
-        seam_->previousPresenter =
-            winapi::SetMessageBoxPresenter([windows](const winapi::MessageBoxCall& call) {
-                return windows->ShowMessageBox(call);
-            });
     }
     return *seam_;
 }
@@ -87,15 +78,25 @@ void TApplication::Terminate()
 
 void TApplication::ShowException(const Exception* failure)
 {
-    const Text message = failure == nullptr ? Text() : failure->Message();
+    const std::u16string message =
+        failure == nullptr ? std::u16string() : text::DecodeCp949(failure->Message().View());
     if (seam_->windows)
     {
-        seam_->windows->ShowError(message.View());
+        seam_->windows->ShowError(message);
     }
     else
     {
-        seam_->platform->ReportFailure(message.View());
+        seam_->platform->ReportFailure(message);
     }
+}
+
+void TApplication::ShowMessageBox(const forms::backend::BoxRequest& box)
+{
+    if (!seam_->windows)
+    {
+        throw Exception("A message box cannot be shown: no window system has been started.");
+    }
+    seam_->windows->ShowMessageBox(box);
 }
 
 void TApplication::Dispatch(const std::function<void()>& work) noexcept
@@ -130,6 +131,6 @@ void TApplication::Dispatch(const std::function<void()>& work) noexcept
     }
     catch (...)
     {
-        seam_->platform->ReportFailure("A failure could not be shown.");
+        seam_->platform->ReportFailure(u"A failure could not be shown.");
     }
 }

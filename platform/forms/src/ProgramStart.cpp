@@ -1,6 +1,7 @@
 #include "forms/ProgramStart.h"
 
 #include "forms/Application.h"
+#include "forms/backend/Backend.h"
 
 #include <cstdio>
 #include <exception>
@@ -8,12 +9,12 @@
 namespace forms
 {
 
-int RunProgram(WinMainFunction winMain, HINSTANCE instance, LPSTR commandLine,
-               int showCommand) noexcept
+int RunProgram(PlatformMaker makePlatform, WinMainFunction winMain, HINSTANCE instance,
+               LPSTR commandLine, int showCommand) noexcept
 {
     try
     {
-        TApplication application;
+        TApplication application(makePlatform());
         // There is never a previous instance: each program runs on its own.
         return winMain(instance, nullptr, commandLine, showCommand);
     }

@@ -5,7 +5,6 @@
 #include "forms/Button.h"
 #include "forms/Form.h"
 #include "forms/backend/Backend.h"
-#include "winapi/MessageBoxPresenter.h"
 
 #include <functional>
 #include <memory>
@@ -14,7 +13,6 @@ struct TApplication::Seam
 {
     std::unique_ptr<forms::backend::Platform> platform;
     std::unique_ptr<forms::backend::WindowSystem> windows;
-    winapi::MessageBoxPresenter previousPresenter;
 };
 
 struct TForm::Peer

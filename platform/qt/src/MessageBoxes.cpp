@@ -4,8 +4,6 @@
 #include "BoxLook.h"
 #include "Lines.h"
 #include "X11DialogType.h"
-#include "text/Cp949.h"
-#include "winapi/MessageBox.h"
 
 #include <QEventLoop>
 #include <QHideEvent>
@@ -96,15 +94,14 @@ private:
     QEventLoop loop_;
 };
 
-void ShowBox(QMessageBox::Icon icon, const QString& title, std::string_view text, bool owned,
+void ShowBox(QMessageBox::Icon icon, const QString& title, const QString& text, bool owned,
              const BoxSurroundings& around)
 {
     BoxLook look;
     // The icon and the button come once the box has its look: given to the box as it is
     // made, they would be looked for in the desktop's icon themes first (a third of the first
     // box's time), only to be drawn by the look or left out.
-    ProgramBox box(QMessageBox::NoIcon, title,
-                   LinesOf(QString::fromStdU16String(text::DecodeCp949(text))), owned, around);
+    ProgramBox box(QMessageBox::NoIcon, title, LinesOf(text), owned, around);
     // Never rich text: a report that happens to look like HTML shows as written.
     box.setTextFormat(Qt::PlainText);
     // A box without an owner is a window of its own: a dialog would be made transient for
@@ -124,34 +121,36 @@ void ShowBox(QMessageBox::Icon icon, const QString& title, std::string_view text
 
 } // namespace
 
-void ShowNestedBox(QMessageBox::Icon icon, const QString& title, std::string_view text,
+void ShowNestedBox(QMessageBox::Icon icon, const QString& title, const QString& text,
                    const BoxSurroundings& around)
 {
     ShowBox(icon, title, text, false, around);
 }
 
-void ShowFailureBox(const QString& title, std::string_view text, const BoxSurroundings& around)
+void ShowFailureBox(const QString& title, const QString& text, const BoxSurroundings& around)
 {
     // With no main window on screen there is nothing to own it, and nothing else to block.
     const bool owned = around.mainWindow != nullptr && around.mainWindow->isVisible();
     ShowBox(QMessageBox::Critical, title, text, owned, around);
 }
 
-QMessageBox::Icon IconForStyle(unsigned int style)
+QMessageBox::Icon IconFor(forms::backend::BoxIcon icon)
 {
-    switch (style & winapi::kIconMask)
+    using forms::backend::BoxIcon;
+    switch (icon)
     {
-    case winapi::kIconError:
+    case BoxIcon::Error:
         return QMessageBox::Critical;
-    case winapi::kIconQuestion:
+    case BoxIcon::Question:
         return QMessageBox::Question;
-    case winapi::kIconWarning:
+    case BoxIcon::Warning:
         return QMessageBox::Warning;
-    case winapi::kIconInformation:
+    case BoxIcon::Information:
         return QMessageBox::Information;
-    default:
-        return QMessageBox::NoIcon;
+    case BoxIcon::None:
+        break;
     }
+    return QMessageBox::NoIcon;
 }
 
 } // namespace qtbackend

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "desktop/X11WindowLoss.h"
+#include "forms/backend/Backend.h"
 
 #include <QMessageBox>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
-
-#include <string_view>
 
 namespace qtbackend
 {
@@ -23,17 +22,16 @@ struct BoxSurroundings
 // Shows a box with one OK button and returns once it is closed, or its window is lost by any
 // road. It has no owner and blocks nothing: its own event loop keeps every window working, so
 // boxes may open inside boxes to any depth. It opens centred on the monitor of the main
-// window. Quitting the program closes it. The text is code page 949 bytes; a carriage return
-// breaks a line.
-void ShowNestedBox(QMessageBox::Icon icon, const QString& title, std::string_view text,
+// window. Quitting the program closes it. A carriage return in the text breaks a line.
+void ShowNestedBox(QMessageBox::Icon icon, const QString& title, const QString& text,
                    const BoxSurroundings& around);
 
 // Shows a failure the same way, but owned by the main window, which takes no input until the
 // box is closed; boxes already open can still be read and closed. The program runs on once
 // it is.
-void ShowFailureBox(const QString& title, std::string_view text, const BoxSurroundings& around);
+void ShowFailureBox(const QString& title, const QString& text, const BoxSurroundings& around);
 
-// The icon that a message-box style asks for.
-QMessageBox::Icon IconForStyle(unsigned int style);
+// Qt's spelling of the icon the layer asks for.
+QMessageBox::Icon IconFor(forms::backend::BoxIcon icon);
 
 } // namespace qtbackend

@@ -1,7 +1,11 @@
+#include "qtbackend/QtPlatform.h"
+
 #include "ProgramFile.h"
 #include "QtWindowSystem.h"
-#include "forms/backend/Backend.h"
 #include "forms/backend/EmbeddedResources.h"
+
+#include <QByteArray>
+#include <QString>
 
 #include <cstdio>
 #include <string>
@@ -19,10 +23,18 @@ public:
         return forms::backend::EmbeddedResource(name);
     }
 
-    void ReportFailure(std::string_view message) noexcept override
+    void ReportFailure(std::u16string_view message) noexcept override
     {
-        std::fprintf(stderr, "%s: %.*s\n", programName_.c_str(), static_cast<int>(message.size()),
-                     message.data());
+        try
+        {
+            const QByteArray utf8 =
+                QString::fromUtf16(message.data(), static_cast<qsizetype>(message.size())).toUtf8();
+            std::fprintf(stderr, "%s: %s\n", programName_.c_str(), utf8.constData());
+        }
+        catch (...)
+        {
+            std::fprintf(stderr, "%s: the program failed.\n", programName_.c_str());
+        }
     }
 
     std::unique_ptr<forms::backend::WindowSystem> StartWindowSystem() override
@@ -34,14 +46,11 @@ private:
     std::string programName_ = ProgramFileStem();
 };
 
-// The program is built with this backend: application objects use it.
-const struct Registration
-{
-    Registration()
-    {
-        forms::backend::SetPlatformFactory([] { return std::make_unique<QtPlatform>(); });
-    }
-} kRegistration;
-
 } // namespace
+
+std::unique_ptr<forms::backend::Platform> MakeQtPlatform()
+{
+    return std::make_unique<QtPlatform>();
+}
+
 } // namespace qtbackend

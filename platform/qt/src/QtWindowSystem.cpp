@@ -2,8 +2,6 @@
 
 #include "MessageBoxes.h"
 #include "QtWindow.h"
-#include "text/Cp949.h"
-#include "winapi/MessageBox.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -58,18 +56,17 @@ void QtWindowSystem::Quit()
     QApplication::exit(0);
 }
 
-int QtWindowSystem::ShowMessageBox(const winapi::MessageBoxCall& call)
+void QtWindowSystem::ShowMessageBox(const forms::backend::BoxRequest& box)
 {
-    ShowNestedBox(IconForStyle(call.type),
-                  QString::fromStdU16String(text::DecodeCp949(call.caption)), call.text,
-                  {mainWindow_, desktop_.WindowLoss()});
-    return winapi::kIdOk;
+    ShowNestedBox(IconFor(box.icon), QString::fromStdU16String(box.caption),
+                  QString::fromStdU16String(box.text), {mainWindow_, desktop_.WindowLoss()});
 }
 
-void QtWindowSystem::ShowError(std::string_view message)
+void QtWindowSystem::ShowError(std::u16string_view message)
 {
     // The program's name is the system's own text, never code page 949.
-    ShowFailureBox(QString::fromStdString(programName_), message,
+    ShowFailureBox(QString::fromStdString(programName_),
+                   QString::fromUtf16(message.data(), static_cast<qsizetype>(message.size())),
                    {mainWindow_, desktop_.WindowLoss()});
 }
 

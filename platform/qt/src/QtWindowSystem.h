@@ -25,8 +25,8 @@ public:
     std::unique_ptr<forms::backend::WindowPeer> MakeWindow(std::function<void()> onClosed) override;
     void Run() override;
     void Quit() override;
-    int ShowMessageBox(const winapi::MessageBoxCall& call) override;
-    void ShowError(std::string_view message) override;
+    void ShowMessageBox(const forms::backend::BoxRequest& box) override;
+    void ShowError(std::u16string_view message) override;
 
 private:
     std::string programName_;

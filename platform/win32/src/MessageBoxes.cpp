@@ -24,16 +24,46 @@ BOOL CALLBACK FindVisibleForm(HWND hwnd, LPARAM lParam) noexcept
     return TRUE;
 }
 
-} // namespace
-
-int ShowWideMessageBox(HWND owner, std::string_view text, std::string_view caption, UINT style)
+UINT IconStyle(forms::backend::BoxIcon icon)
 {
-    const std::wstring wideText = WideFromCp949(text);
-    const std::wstring wideCaption = WideFromCp949(caption);
-    return MessageBoxW(owner, wideText.c_str(), wideCaption.c_str(), style);
+    using forms::backend::BoxIcon;
+    switch (icon)
+    {
+    case BoxIcon::Error:
+        return MB_ICONERROR;
+    case BoxIcon::Question:
+        return MB_ICONQUESTION;
+    case BoxIcon::Warning:
+        return MB_ICONWARNING;
+    case BoxIcon::Information:
+        return MB_ICONINFORMATION;
+    case BoxIcon::None:
+        break;
+    }
+    return 0;
 }
 
-void ShowFailure(ATOM formClass, const std::wstring& programName, std::string_view message)
+UINT ButtonsStyle(forms::backend::BoxButtons buttons)
+{
+    switch (buttons)
+    {
+    case forms::backend::BoxButtons::Ok:
+        break;
+    }
+    return MB_OK;
+}
+
+} // namespace
+
+void ShowWideMessageBox(const forms::backend::BoxRequest& box)
+{
+    const std::wstring text = Wide(box.text);
+    const std::wstring caption = Wide(box.caption);
+    MessageBoxW(box.owner, text.c_str(), caption.c_str(),
+                ButtonsStyle(box.buttons) | IconStyle(box.icon));
+}
+
+void ShowFailure(ATOM formClass, const std::wstring& programName, std::u16string_view message)
 {
     VisibleForm search{formClass};
     if (formClass != 0)
@@ -41,7 +71,7 @@ void ShowFailure(ATOM formClass, const std::wstring& programName, std::string_vi
         EnumThreadWindows(GetCurrentThreadId(), &FindVisibleForm,
                           reinterpret_cast<LPARAM>(&search));
     }
-    const std::wstring wideMessage = WideFromCp949(message);
+    const std::wstring wideMessage = Wide(message);
     MessageBoxW(search.found, wideMessage.c_str(), programName.c_str(),
                 MB_OK | MB_ICONERROR | MB_APPLMODAL);
 }

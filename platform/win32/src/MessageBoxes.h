@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Win32Api.h"
+#include "forms/backend/Backend.h"
 
 #include <string>
 #include <string_view>
@@ -8,14 +9,14 @@
 namespace win32backend
 {
 
-// MessageBoxA's call, shown by the wide box: text and caption, code page 949
-// bytes, are decoded by the layer, so that they read right whatever the
-// system's ANSI code page is. The style is passed on as given.
-int ShowWideMessageBox(HWND owner, std::string_view text, std::string_view caption, UINT style);
+// The layer's box, shown by the wide box, so that its texts read right
+// whatever the system's ANSI code page is: the one place where a request
+// becomes MessageBoxW's style.
+void ShowWideMessageBox(const forms::backend::BoxRequest& box);
 
-// A failure's message (code page 949) under the program's name, over the
+// A failure's message under the program's name, over the
 // program's visible form window, which stays disabled until the box is
 // closed; with none visible, in a box of its own.
-void ShowFailure(ATOM formClass, const std::wstring& programName, std::string_view message);
+void ShowFailure(ATOM formClass, const std::wstring& programName, std::u16string_view message);
 
 } // namespace win32backend

@@ -1,5 +1,6 @@
 #include "forms/ProgramStart.h"
 #include "Win32Api.h"
+#include "win32backend/Win32Platform.h"
 #include "winapi/WinMain.h"
 
 namespace
@@ -33,9 +34,10 @@ int ShowCommand()
 } // namespace
 
 // The C runtime calls main, and this start-up code calls WinMain with what the
-// runtime's own would pass it, the application object living around it.
+// runtime's own would pass it, the application object, on the Win32 backend,
+// living around it.
 int main()
 {
-    return forms::RunProgram(WinMain, GetModuleHandleW(nullptr), ArgumentsOf(GetCommandLineA()),
-                             ShowCommand());
+    return forms::RunProgram(win32backend::MakeWin32Platform, WinMain, GetModuleHandleW(nullptr),
+                             ArgumentsOf(GetCommandLineA()), ShowCommand());
 }

@@ -10,8 +10,4 @@ namespace win32backend
 // distinct types even where both are 16 bits.
 std::wstring Wide(std::u16string_view text);
 
-// Code page 949 bytes as UTF-16, decoded by the layer's own decoder, so that
-// they read right whatever the system's ANSI code page is.
-std::wstring WideFromCp949(std::string_view bytes);
-
 } // namespace win32backend

@@ -1,8 +1,8 @@
+#include "win32backend/Win32Platform.h"
 #include "MessageBoxes.h"
 #include "ProgramResources.h"
 #include "Win32Api.h"
 #include "Win32WindowSystem.h"
-#include "forms/backend/Backend.h"
 
 #include <string>
 
@@ -44,7 +44,7 @@ public:
         return ProgramData(std::wstring(name.begin(), name.end()).c_str());
     }
 
-    void ReportFailure(std::string_view message) noexcept override
+    void ReportFailure(std::u16string_view message) noexcept override
     {
         // Windows always has a screen to show it on, window system or not.
         try
@@ -66,14 +66,11 @@ private:
     std::wstring programName_ = ProgramFileStem();
 };
 
-// The program is built with this backend: application objects use it.
-const struct Registration
-{
-    Registration()
-    {
-        forms::backend::SetPlatformFactory([] { return std::make_unique<Win32Platform>(); });
-    }
-} kRegistration;
-
 } // namespace
+
+std::unique_ptr<forms::backend::Platform> MakeWin32Platform()
+{
+    return std::make_unique<Win32Platform>();
+}
+
 } // namespace win32backend

@@ -77,12 +77,12 @@ void Win32WindowSystem::Quit()
     PostQuitMessage(0);
 }
 
-int Win32WindowSystem::ShowMessageBox(const winapi::MessageBoxCall& call)
+void Win32WindowSystem::ShowMessageBox(const forms::backend::BoxRequest& box)
 {
-    return ShowWideMessageBox(call.owner, call.text, call.caption, call.type);
+    ShowWideMessageBox(box);
 }
 
-void Win32WindowSystem::ShowError(std::string_view message)
+void Win32WindowSystem::ShowError(std::u16string_view message)
 {
     ShowFailure(formClass_, programName_, message);
 }

@@ -10,12 +10,19 @@
 
 class TForm;
 
+namespace forms::backend
+{
+class Platform;
+struct BoxRequest;
+} // namespace forms::backend
+
 // The program's application object: it starts the window system, owns the
 // forms, runs the event loop and shows failures.
 class TApplication : public forms::Component
 {
 public:
-    TApplication();
+    // On the platform given: the program's start-up code names its backend's.
+    explicit TApplication(std::unique_ptr<forms::backend::Platform> platform);
     ~TApplication() override;
 
     // Each of the three steps of a program's start raises only Exceptions:
@@ -44,6 +51,10 @@ public:
     // Shows the failure's message in a box of its own; with no window system,
     // where the platform puts such failures (on Linux, standard error).
     void ShowException(const Exception* failure);
+
+    // Shows a message box (what MessageBoxA does) and returns once it is
+    // closed. Raises an Exception when no window system has been started.
+    void ShowMessageBox(const forms::backend::BoxRequest& box);
 
     // Runs work and shows any failure that escapes it, so that none reaches
     // the window system's event dispatch. Never throws.

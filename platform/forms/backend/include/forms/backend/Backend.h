@@ -1,22 +1,52 @@
 #pragma once
 
 #include "forms/Graphics.h"
-#include "winapi/MessageBoxPresenter.h"
+#include "winapi/Types.h"
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
 // The seam between the toolkit-neutral layer and a platform. Each backend
-// fills it in once; the layer calls nothing else of the platform, and nothing
-// outside the layer, its backends and their tests sees it.
+// implements it once; the layer calls nothing else of the platform, and nothing
+// outside the layer, its backends and their tests sees it. It speaks in the
+// layer's own terms: texts are UTF-16, decoded by the layer, and a box says
+// which icon and buttons it wants, never how some system spells them.
 //
-// A backend registers a Platform factory (see SetPlatformFactory); the
-// application object makes its Platform from the factory in place when it is
-// made, or runs headless when there is none.
+// A program names its backend: its start-up code hands the platform that
+// backend makes (MakeQtPlatform, MakeWin32Platform, MakeNullPlatform) to
+// forms::RunProgram.
 namespace forms::backend
 {
+
+enum class BoxIcon
+{
+    None,
+    Error,
+    Question,
+    Warning,
+    Information,
+};
+
+// The buttons a box offers; the program only ever asks for one.
+enum class BoxButtons
+{
+    Ok,
+};
+
+// A message box as the program asked for it.
+struct BoxRequest
+{
+    BoxIcon icon = BoxIcon::None;
+    BoxButtons buttons = BoxButtons::Ok;
+    std::u16string caption;
+    // A carriage return, alone or before a line feed, breaks the line.
+    std::u16string text;
+    // Null leaves every other window usable.
+    HWND owner = nullptr;
+};
 
 class ButtonPeer
 {
@@ -57,11 +87,12 @@ public:
     // Dispatches events until Quit; Quit also ends every nested box's loop.
     virtual void Run() = 0;
     virtual void Quit() = 0;
-    // Returns the button that closed the box, once it is closed; the rest of
-    // the program stays usable meanwhile.
-    virtual int ShowMessageBox(const winapi::MessageBoxCall& call) = 0;
-    // A failure's message, in code page 949, under the program's name.
-    virtual void ShowError(std::string_view message) = 0;
+    // Returns once the box is closed, with its one button; the rest of the
+    // program stays usable meanwhile, and boxes may open inside it.
+    virtual void ShowMessageBox(const BoxRequest& box) = 0;
+    // A failure's message under the program's name; the program runs on once
+    // it is closed.
+    virtual void ShowError(std::u16string_view message) = 0;
 };
 
 // What a platform knows before, and without, any window: where the program's
@@ -74,22 +105,11 @@ public:
     // The bytes of a resource built into the program (a form layout, the
     // icon), or an empty view if there is none. They live as long as the program.
     virtual std::string_view Resource(std::string_view name) const = 0;
-    // A failure's message, in code page 949, under the program's name, with
-    // no window system to show it.
-    virtual void ReportFailure(std::string_view message) noexcept = 0;
+    // A failure's message, under the program's name, with no window system to
+    // show it.
+    virtual void ReportFailure(std::u16string_view message) noexcept = 0;
     // Raises an Exception when there is no window system to show anything on.
     virtual std::unique_ptr<WindowSystem> StartWindowSystem() = 0;
 };
-
-using PlatformFactory = std::function<std::unique_ptr<Platform>()>;
-
-// Puts the factory in place for application objects made from now on and
-// returns the one it replaces. A backend registers its own as the program
-// starts; a test may put another in its place for a while.
-PlatformFactory SetPlatformFactory(PlatformFactory factory);
-
-// The platform from the factory in place, or a headless one with no resources,
-// no window system, and failures on standard error.
-std::unique_ptr<Platform> MakePlatform();
 
 } // namespace forms::backend

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "forms/backend/Backend.h"
-#include "winapi/Types.h"
 
 #include <functional>
 #include <map>
@@ -10,11 +9,13 @@
 #include <string_view>
 #include <vector>
 
-// A backend that draws nothing and keeps everything the layer asks of it, so
-// that the layer's logic is tested with no window system. While one lives,
-// application objects made are on it; the factory it replaced comes back when
-// it goes. A test acts as the user through Click and Close.
-class RecordingBackend
+// The layer's own platform with no window system: it draws nothing and keeps
+// everything the layer asks of it, so the layer and the program run anywhere,
+// headless, and a test acts as the user through Click and Close.
+namespace nullbackend
+{
+
+class NullBackend
 {
 public:
     struct Button
@@ -39,8 +40,8 @@ public:
         bool alive = true;
     };
 
-    // A box the layer asked for: a message box as MessageBoxA was called, or a
-    // failure, shown (in a window system) or reported (with none up).
+    // A box the layer asked for: a message box, or a failure, shown (in a
+    // window system) or reported (with none up).
     struct Box
     {
         enum Kind
@@ -50,19 +51,24 @@ public:
             kReported
         };
         Kind kind;
-        std::string text; // the bytes as handed over
-        std::string caption;
-        UINT type = 0;
+        std::u16string text;
+        std::u16string caption;
+        forms::backend::BoxIcon icon = forms::backend::BoxIcon::None;
+        forms::backend::BoxButtons buttons = forms::backend::BoxButtons::Ok;
         HWND owner = nullptr;
     };
 
-    RecordingBackend();
-    ~RecordingBackend();
-    RecordingBackend(const RecordingBackend&) = delete;
-    RecordingBackend& operator=(const RecordingBackend&) = delete;
+    // Where the resources not given with SetResource come from; none if null.
+    using ResourceLookup = std::string_view (*)(std::string_view name);
 
-    // Resources the program would carry. Those not given come from the ones
-    // compiled into the test (classdemo_program_resources).
+    explicit NullBackend(ResourceLookup builtIn = nullptr);
+    NullBackend(const NullBackend&) = delete;
+    NullBackend& operator=(const NullBackend&) = delete;
+
+    // A platform on this backend, which must outlive it.
+    std::unique_ptr<forms::backend::Platform> MakePlatform();
+
+    // Resources the program would carry.
     void SetResource(std::string name, std::string bytes);
     // With this set, starting the window system fails with it.
     void FailToStart(std::string why) { startFailure_ = std::move(why); }
@@ -91,8 +97,9 @@ private:
     class WindowPeer;
     class ButtonPeer;
 
-    int ShowBox(Box box);
+    void ShowBox(Box box);
 
+    ResourceLookup builtIn_;
     std::map<std::string, std::string, std::less<>> resources_;
     std::string startFailure_;
     bool started_ = false;
@@ -100,5 +107,10 @@ private:
     std::vector<Box> boxes_;
     int runs_ = 0;
     int quits_ = 0;
-    forms::backend::PlatformFactory previous_;
 };
+
+// A platform on a backend of its own, with the resources built into the
+// program: runs the program with no window system at all.
+std::unique_ptr<forms::backend::Platform> MakeNullPlatform();
+
+} // namespace nullbackend

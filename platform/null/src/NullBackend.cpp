@@ -1,13 +1,13 @@
-#include "RecordingBackend.h"
+#include "nullbackend/NullBackend.h"
 
-#include "forms/backend/EmbeddedResources.h"
 #include "rtl/Exception.h"
-#include "winapi/MessageBox.h"
 
-#include <algorithm>
 #include <utility>
 
-class RecordingBackend::ButtonPeer final : public forms::backend::ButtonPeer
+namespace nullbackend
+{
+
+class NullBackend::ButtonPeer final : public forms::backend::ButtonPeer
 {
 public:
     explicit ButtonPeer(std::shared_ptr<Button> record) : record_(std::move(record)) {}
@@ -25,7 +25,7 @@ private:
     std::shared_ptr<Button> record_;
 };
 
-class RecordingBackend::WindowPeer final : public forms::backend::WindowPeer
+class NullBackend::WindowPeer final : public forms::backend::WindowPeer
 {
 public:
     explicit WindowPeer(std::shared_ptr<Window> record) : record_(std::move(record)) {}
@@ -56,16 +56,16 @@ public:
     }
 
     void Show() override { record_->visible = true; }
-    void Close() override { RecordingBackend::Close(*record_); }
+    void Close() override { NullBackend::Close(*record_); }
 
 private:
     std::shared_ptr<Window> record_;
 };
 
-class RecordingBackend::WindowSystem final : public forms::backend::WindowSystem
+class NullBackend::WindowSystem final : public forms::backend::WindowSystem
 {
 public:
-    explicit WindowSystem(RecordingBackend& backend) : backend_(backend) {}
+    explicit WindowSystem(NullBackend& backend) : backend_(backend) {}
 
     int ScreenPixelsPerInch() const override { return backend_.ScreenPixelsPerInch; }
 
@@ -95,36 +95,48 @@ public:
         ++backend_.quits_;
     }
 
-    int ShowMessageBox(const winapi::MessageBoxCall& call) override
+    void ShowMessageBox(const forms::backend::BoxRequest& box) override
     {
-        return backend_.ShowBox({Box::kMessage, std::string(call.text), std::string(call.caption),
-                                 call.type, call.owner});
+        backend_.ShowBox({Box::kMessage, box.text, box.caption, box.icon, box.buttons, box.owner});
     }
 
-    void ShowError(std::string_view message) override
+    void ShowError(std::u16string_view message) override
     {
-        backend_.ShowBox({Box::kError, std::string(message), {}, 0, nullptr});
+        backend_.ShowBox({Box::kError,
+                          std::u16string(message),
+                          {},
+                          forms::backend::BoxIcon::Error,
+                          forms::backend::BoxButtons::Ok,
+                          nullptr});
     }
 
 private:
-    RecordingBackend& backend_;
+    NullBackend& backend_;
 };
 
-class RecordingBackend::Platform final : public forms::backend::Platform
+class NullBackend::Platform final : public forms::backend::Platform
 {
 public:
-    explicit Platform(RecordingBackend& backend) : backend_(backend) {}
+    explicit Platform(NullBackend& backend) : backend_(backend) {}
 
     std::string_view Resource(std::string_view name) const override
     {
         const auto given = backend_.resources_.find(name);
-        return given != backend_.resources_.end() ? std::string_view(given->second)
-                                                  : forms::backend::EmbeddedResource(name);
+        if (given != backend_.resources_.end())
+        {
+            return given->second;
+        }
+        return backend_.builtIn_ != nullptr ? backend_.builtIn_(name) : std::string_view();
     }
 
-    void ReportFailure(std::string_view message) noexcept override
+    void ReportFailure(std::u16string_view message) noexcept override
     {
-        backend_.boxes_.push_back({Box::kReported, std::string(message), {}, 0, nullptr});
+        backend_.boxes_.push_back({Box::kReported,
+                                   std::u16string(message),
+                                   {},
+                                   forms::backend::BoxIcon::Error,
+                                   forms::backend::BoxButtons::Ok,
+                                   nullptr});
     }
 
     std::unique_ptr<forms::backend::WindowSystem> StartWindowSystem() override
@@ -138,26 +150,22 @@ public:
     }
 
 private:
-    RecordingBackend& backend_;
+    NullBackend& backend_;
 };
 
-RecordingBackend::RecordingBackend()
-    : previous_(
-          forms::backend::SetPlatformFactory([this] { return std::make_unique<Platform>(*this); }))
+NullBackend::NullBackend(ResourceLookup builtIn) : builtIn_(builtIn) {}
+
+std::unique_ptr<forms::backend::Platform> NullBackend::MakePlatform()
 {
+    return std::make_unique<Platform>(*this);
 }
 
-RecordingBackend::~RecordingBackend()
-{
-    forms::backend::SetPlatformFactory(std::move(previous_));
-}
-
-void RecordingBackend::SetResource(std::string name, std::string bytes)
+void NullBackend::SetResource(std::string name, std::string bytes)
 {
     resources_[std::move(name)] = std::move(bytes);
 }
 
-int RecordingBackend::ShowBox(Box box)
+void NullBackend::ShowBox(Box box)
 {
     boxes_.push_back(std::move(box));
     if (whileBoxOpen)
@@ -166,10 +174,9 @@ int RecordingBackend::ShowBox(Box box)
         const Box opened = boxes_.back();
         whileBoxOpen(opened);
     }
-    return winapi::kIdOk;
 }
 
-void RecordingBackend::Click(const Button& button)
+void NullBackend::Click(const Button& button)
 {
     // A button the layer let go of is off the screen: nothing to press.
     if (button.alive)
@@ -178,7 +185,7 @@ void RecordingBackend::Click(const Button& button)
     }
 }
 
-void RecordingBackend::Close(Window& window)
+void NullBackend::Close(Window& window)
 {
     if (window.alive)
     {
@@ -186,3 +193,5 @@ void RecordingBackend::Close(Window& window)
         window.onClosed();
     }
 }
+
+} // namespace nullbackend
