@@ -9,7 +9,7 @@ import unittest
 import pyatspi
 
 import atspi_client as atspi
-from desktop_session import Session, poll_until, program_path, wait_for_exit, watchdog
+from desktop_session import Session, program_path, wait_for_exit, watchdog
 from program_facts import BUTTON1, BUTTON2, MAIN_TITLE
 
 # Two monitors side by side, as RandR 1.5 describes them: name, geometry with its size in mm.

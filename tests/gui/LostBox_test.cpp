@@ -18,18 +18,19 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 
 namespace
 {
 
 void DestroyFromAnotherClient(WId window)
 {
-    xcb_connection_t* other = xcb_connect(nullptr, nullptr);
-    ASSERT_EQ(xcb_connection_has_error(other), 0);
-    xcb_destroy_window(other, static_cast<xcb_window_t>(window));
+    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> other(
+        xcb_connect(nullptr, nullptr), &xcb_disconnect);
+    ASSERT_EQ(xcb_connection_has_error(other.get()), 0);
+    xcb_destroy_window(other.get(), static_cast<xcb_window_t>(window));
     // Done once the server has answered a question asked after it.
-    std::free(xcb_get_input_focus_reply(other, xcb_get_input_focus(other), nullptr));
-    xcb_disconnect(other);
+    std::free(xcb_get_input_focus_reply(other.get(), xcb_get_input_focus(other.get()), nullptr));
 }
 
 TEST(LostBox, AnyRoadThatTakesTheBoxAwayEndsItsDemonstration)
