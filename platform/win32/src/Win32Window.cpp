@@ -1,5 +1,6 @@
 #include "Win32Window.h"
 
+#include "NewerWindowsApi.h"
 #include "WideText.h"
 #include "Win32Button.h"
 #include "rtl/Exception.h"
@@ -8,7 +9,7 @@ namespace win32backend
 {
 
 Win32Window::Win32Window(ATOM windowClass, std::function<void()> onClosed)
-    : onClosed_(std::move(onClosed)), dpi_(static_cast<int>(GetDpiForSystem()))
+    : onClosed_(std::move(onClosed)), dpi_(SystemPixelsPerInch())
 {
     hwnd_ = CreateWindowExW(0, MAKEINTATOM(windowClass), L"", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
                             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,

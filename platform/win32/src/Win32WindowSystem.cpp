@@ -1,6 +1,7 @@
 #include "Win32WindowSystem.h"
 
 #include "MessageBoxes.h"
+#include "NewerWindowsApi.h"
 #include "Win32Window.h"
 #include "rtl/Exception.h"
 
@@ -48,7 +49,7 @@ Win32WindowSystem::~Win32WindowSystem()
 
 int Win32WindowSystem::ScreenPixelsPerInch() const
 {
-    return static_cast<int>(GetDpiForSystem());
+    return SystemPixelsPerInch();
 }
 
 std::unique_ptr<forms::backend::WindowPeer>
