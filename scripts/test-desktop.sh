@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The Debian package as a user meets it: built with CPack, installed with apt, started from
-# its desktop entry's command on a virtual X desktop, where it must show its window, then
-# removed, leaving none of its files behind. Installing touches the machine, so this runs
-# only as root (as CI does); anyone else is told and it passes over.
+# The Debian package as a reviewer and a user meet it: built with CPack, checked by lintian,
+# installed with apt, started from its desktop entry's command on a virtual X desktop, where
+# it must show its window, then removed, leaving none of its files behind. Installing touches
+# the machine, so this runs only as root (as CI does); anyone else is told and it passes over.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,12 +12,19 @@ if [[ -z ${CLASSDEMO_DESKTOP_BOUND:-} ]]; then
 fi
 
 build=build/default
-app_id=net.classdemo.classdemo
-title="Delphi에서 C++로 구현한 클래스를 사용하는 방법 예제."
 
 if ((EUID != 0)); then
     echo "test-desktop: not root, so the Debian package is not installed and tried" >&2
     exit 0
+fi
+
+# The program's name on the desktop and its window's title, as the build wrote them from
+# tools/expected/ProgramFacts.cmake.
+facts=$build/tools/expected/generated/python
+if ! { read -r app_id title < <(PYTHONPATH=$facts PYTHONDONTWRITEBYTECODE=1 python3 -c \
+    'import program_facts as f; print(f.APP_ID, f.MAIN_TITLE)'); }; then
+    echo "test-desktop: no program_facts.py in $facts; build the default preset first" >&2
+    exit 1
 fi
 
 # One run at a time on a machine: another checkout's run would install and remove the same
@@ -54,6 +61,11 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 libqt6gui6 libqt6core6 "fonts-baekmuk | fonts-nanum"; do
     [[ $depends == *"$needed"* ]] || fail "the package does not depend on $needed: $depends"
 done
+
+# As a distribution's reviewer sees it: no error and no warning. Run as root, lintian says
+# so on every run; that line is left out of the message.
+lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
+    fail "lintian finds fault with the package: $(grep -v 'root privileges' "$work/lintian.log")"
 
 export DEBIAN_FRONTEND=noninteractive
 installed=yes
