@@ -29,6 +29,7 @@ protected:
     {
         OnNullBackend::SetUp();
         form_ = Owned<TProbeForm>(new TProbeForm(&application_));
+        application_.OpenWindow(*form_);
         forms::BindLayout(*form_, form_->Names(), R"(object Probe: TProbeForm
   object Button1: TButton
     OnClick = Button1Click
@@ -185,6 +186,7 @@ TEST_F(MainWindow, RunShowsTheWindowAndClosingItEndsRun)
 TEST_F(MainWindow, ClosingAnotherWindowLeavesTheProgramRunning)
 {
     TProbeForm other(&application_);
+    application_.OpenWindow(other);
     NullBackend::Close(LastWindow());
     EXPECT_EQ(backend_.Quits(), 0);
 }

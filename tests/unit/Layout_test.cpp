@@ -61,6 +61,7 @@ TEST_F(Layout, TheProgramsWindowIsWhatItsLayoutSays)
 TEST_F(Layout, TabOrderFollowsTheLayoutNotThePlacing)
 {
     TProbeForm form(&application_);
+    application_.OpenWindow(form);
     forms::BindLayout(form, form.Names(), R"(object P: TProbeForm
   object Button1: TButton
     TabOrder = 1
@@ -81,6 +82,7 @@ end
 TEST_F(Layout, NamesBindWhateverTheirCase)
 {
     TProbeForm form(&application_);
+    application_.OpenWindow(form);
     Bind(form, R"(OBJECT p: tprobeform
   caption = 'x'
   font.height = -20
@@ -134,6 +136,7 @@ TEST_F(Layout, EachMistakeNamesItsLine)
     for (const auto& c : cases)
     {
         TProbeForm form(&application_);
+        application_.OpenWindow(form);
         try
         {
             Bind(form, c.layout);
@@ -153,6 +156,7 @@ TEST_F(Layout, EachMistakeNamesItsLine)
 TEST_F(Layout, ALayoutStoredAtAnotherDensityIsScaledToTheScreen)
 {
     TProbeForm form(&application_);
+    application_.OpenWindow(form);
     Bind(form, R"(object P: TProbeForm
   Left = 210
   Top = 111

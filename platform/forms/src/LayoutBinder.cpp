@@ -1,6 +1,7 @@
 #include "forms/LayoutBinder.h"
 
 #include "forms/EFormError.h"
+#include "forms/Form.h"
 #include "forms/FormText.h"
 #include "forms/NameTable.h"
 #include "forms/SameName.h"
