@@ -48,7 +48,8 @@ void TApplication::OpenWindow(TForm& form)
     const forms::CallbackBoundary boundary = [this](const std::function<void()>& work) {
         Dispatch(work);
     };
-    auto window = RunningWindowSystem().MakeWindow([this, &form, boundary]() noexcept {
+    forms::backend::WindowEvents events;
+    events.onClosed = [this, &form, boundary]() noexcept {
         // Closing the main window ends the program; any other window just goes.
         boundary([this, &form] {
             if (mainForm_ == &form)
@@ -56,8 +57,17 @@ void TApplication::OpenWindow(TForm& form)
                 Terminate();
             }
         });
-    });
-    form.AttachWindow(std::move(window), boundary);
+    };
+    events.onDensityChanged = [&form, boundary](int pixelsPerInch,
+                                                const forms::Bounds& suggested) noexcept {
+        boundary([&form, pixelsPerInch, suggested] {
+            // Where the system puts the window; its sizes are the layer's.
+            const forms::Bounds now = form.BoundsRect();
+            form.SetBounds({suggested.left, suggested.top, now.width, now.height});
+            form.ScaleTo(pixelsPerInch);
+        });
+    };
+    form.AttachWindow(RunningWindowSystem().MakeWindow(std::move(events)), boundary);
 }
 
 void TApplication::ReadLayout(TForm& form)
@@ -66,13 +76,14 @@ void TApplication::ReadLayout(TForm& form)
     std::string resource(names.ClassName());
     std::transform(resource.begin(), resource.end(), resource.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    const int pixelsPerInch = RunningWindowSystem().ScreenPixelsPerInch();
     const std::string_view layout = platform_->Resource(resource);
     if (layout.empty())
     {
         throw Exception(Text("The layout ") + Text(resource) + " is not built into the program.");
     }
-    forms::BindLayout(form, names, layout, resource, pixelsPerInch);
+    forms::BindLayout(form, names, layout, resource, 0);
+    // Scaled for the screen the window opens on, which its stored place decides.
+    form.ScaleTo(RunningWindowSystem().PixelsPerInchAt(form.BoundsRect()));
 }
 
 void TApplication::ComponentRemoved(forms::Component* component) noexcept

@@ -1,5 +1,6 @@
 #include "forms/Form.h"
 
+#include "forms/Density.h"
 #include "forms/NameTable.h"
 #include "forms/backend/Backend.h"
 
@@ -91,6 +92,34 @@ void TForm::Close()
     }
 }
 
+void TForm::ScaleTo(int pixelsPerInch)
+{
+    if (!stored_)
+    {
+        StoredLayout stored{pixelsPerInch_, bounds_.width, bounds_.height, font_.Height, {}};
+        stored.buttons.reserve(buttons_.size());
+        for (TButton* button : buttons_)
+        {
+            stored.buttons.emplace_back(button, button->BoundsRect());
+        }
+        stored_ = std::move(stored);
+    }
+    const auto scaled = [this, pixelsPerInch](int value) {
+        return forms::ScaledToDensity(value, pixelsPerInch, stored_->pixelsPerInch);
+    };
+    SetBounds({bounds_.left, bounds_.top, scaled(stored_->width), scaled(stored_->height)});
+    for (const auto& [button, bounds] : stored_->buttons)
+    {
+        button->SetBounds(
+            {scaled(bounds.left), scaled(bounds.top), scaled(bounds.width), scaled(bounds.height)});
+    }
+    forms::Font font = font_;
+    font.Height = scaled(stored_->fontHeight);
+    // The buttons follow the form's font.
+    SetFont(font);
+    pixelsPerInch_ = pixelsPerInch;
+}
+
 void TForm::AddButton(TButton& button)
 {
     // Room in both first, so that running out of memory leaves them alike.
@@ -122,6 +151,11 @@ void TForm::RemoveButton(TButton& button) noexcept
     {
         buttonPeers_.erase(buttonPeers_.begin() + (found - buttons_.begin()));
         buttons_.erase(found);
+    }
+    if (stored_)
+    {
+        std::erase_if(stored_->buttons,
+                      [&button](const auto& entry) { return entry.first == &button; });
     }
 }
 

@@ -208,40 +208,6 @@ const std::array<std::pair<std::string_view, Setter<TButton>>, 2> kButtonPropert
     {"TabOrder", [](TButton& b, const Setting& s) { b.SetTabOrder(s.Integer()); }},
 }};
 
-int Scale(int value, int screen, int design)
-{
-    // value * screen / design, rounded half away from zero (as negative font
-    // heights need), in 64 bits so that no stored value can overflow.
-    const std::int64_t twice = std::int64_t{2} * value * screen;
-    const std::int64_t halves = std::int64_t{2} * design;
-    const std::int64_t scaled =
-        twice >= 0 ? (twice + design) / halves : -((-twice + design) / halves);
-    return static_cast<int>(scaled);
-}
-
-void ScaleToScreen(TForm& form, int screen)
-{
-    const int design = form.PixelsPerInch();
-    if (screen <= 0 || screen == design)
-    {
-        return;
-    }
-    Bounds outer = form.BoundsRect();
-    outer.width = Scale(outer.width, screen, design);
-    outer.height = Scale(outer.height, screen, design);
-    form.SetBounds(outer);
-    for (TButton* button : form.Buttons())
-    {
-        const Bounds b = button->BoundsRect();
-        button->SetBounds({Scale(b.left, screen, design), Scale(b.top, screen, design),
-                           Scale(b.width, screen, design), Scale(b.height, screen, design)});
-    }
-    forms::Font font = form.Font();
-    font.Height = Scale(font.Height, screen, design);
-    form.SetFont(font);
-    form.SetPixelsPerInch(screen);
-}
-
 void BindButton(TForm& form, const NameTable& names, const ObjectText& object,
                 std::string_view resource)
 {
@@ -308,7 +274,10 @@ void BindLayout(TForm& form, const NameTable& names, std::string_view layout,
         }
         BindButton(form, names, child, resource);
     }
-    ScaleToScreen(form, screenPixelsPerInch);
+    if (screenPixelsPerInch > 0)
+    {
+        form.ScaleTo(screenPixelsPerInch);
+    }
 }
 
 } // namespace forms

@@ -1,6 +1,7 @@
 #include "Win32WindowSystem.h"
 
 #include "MessageBoxes.h"
+#include "NewerApi.h"
 #include "Win32Window.h"
 #include "rtl/Exception.h"
 
@@ -46,15 +47,16 @@ Win32WindowSystem::~Win32WindowSystem()
     UnregisterClassW(MAKEINTATOM(formClass_), GetModuleHandleW(nullptr));
 }
 
-int Win32WindowSystem::ScreenPixelsPerInch() const
+int Win32WindowSystem::PixelsPerInchAt(const forms::Bounds& outer) const
 {
-    return static_cast<int>(GetDpiForSystem());
+    const RECT area{outer.left, outer.top, outer.left + outer.width, outer.top + outer.height};
+    return MonitorPixelsPerInch(MonitorFromRect(&area, MONITOR_DEFAULTTONEAREST));
 }
 
 std::unique_ptr<forms::backend::WindowPeer>
-Win32WindowSystem::MakeWindow(std::function<void()> onClosed)
+Win32WindowSystem::MakeWindow(forms::backend::WindowEvents events)
 {
-    return std::make_unique<Win32Window>(formClass_, std::move(onClosed));
+    return std::make_unique<Win32Window>(formClass_, std::move(events));
 }
 
 void Win32WindowSystem::Run()

@@ -6,7 +6,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace forms
@@ -43,8 +45,17 @@ public:
     const forms::Font& Font() const noexcept { return font_; }
     // Buttons take the window's font.
     void SetFont(const forms::Font& font);
+    // The density the form's sizes are in: the stored layout's, until the
+    // form is scaled.
     int PixelsPerInch() const noexcept { return pixelsPerInch_; }
     void SetPixelsPerInch(int pixelsPerInch) { pixelsPerInch_ = pixelsPerInch; }
+
+    // Lays the form out for a screen of this density, from its stored layout
+    // and by the layer's one rule (forms/Density.h): the window's size, its
+    // buttons' places and sizes and the font. The window stays where it is.
+    // The first call stores the layout as the form holds it then; every later
+    // one starts from that again, so that no rounding builds up.
+    void ScaleTo(int pixelsPerInch);
 
     void Show();
     // As the user's close would.
@@ -67,6 +78,16 @@ public:
 private:
     void GiveButtonItsPeer(TButton& button);
 
+    // What the layout said, at the density it names.
+    struct StoredLayout
+    {
+        int pixelsPerInch;
+        int width;
+        int height;
+        int fontHeight;
+        std::vector<std::pair<TButton*, forms::Bounds>> buttons;
+    };
+
     forms::Bounds bounds_{0, 0, 320, 240};
     std::u16string caption_;
     forms::Color color_ = clBtnFace;
@@ -76,6 +97,7 @@ private:
     // What the window system made for each button, in the same order; null
     // while the form has no window.
     std::vector<forms::backend::ButtonPeer*> buttonPeers_;
+    std::optional<StoredLayout> stored_;
     forms::CallbackBoundary boundary_;
     std::unique_ptr<forms::backend::WindowPeer> window_;
 };
