@@ -6,7 +6,7 @@
 #include "ProgramWindow.h"
 #include "TForm1.h"
 #include "Watchdog.h"
-#include "WindowAnswers.h"
+#include "WindowTakesInput.h"
 #include "forms/Application.h"
 
 #include <QPushButton>
@@ -149,7 +149,7 @@ TEST_F(Load, FiftyBoxesOpenAtOnceCloseInAnyOrder)
             run.boxClosed = true;
             if (k + 1 < closing.size())
             {
-                EXPECT_TRUE(Answers(*window_)) << "with " << closing.size() - k - 1 << " open";
+                EXPECT_TRUE(TakesInput(*window_)) << "with " << closing.size() - k - 1 << " open";
                 steps.Then([&closeNext, k] { closeNext(k + 1); });
             }
         };
@@ -168,7 +168,7 @@ TEST_F(Load, FiftyBoxesOpenAtOnceCloseInAnyOrder)
                 }
                 EXPECT_EQ(OpenBoxes().size(), i + 1);
                 EXPECT_EQ(LiveObjects(), before_ + i + 1) << "each open run holds its object";
-                EXPECT_TRUE(Answers(*window_)) << "with " << i + 1 << " open";
+                EXPECT_TRUE(TakesInput(*window_)) << "with " << i + 1 << " open";
                 if (i + 1 < runs.size())
                 {
                     open(i + 1);
@@ -194,7 +194,7 @@ TEST_F(Load, FiftyBoxesOpenAtOnceCloseInAnyOrder)
         EXPECT_TRUE(std::all_of(runs.begin(), runs.end(), [](const Run& r) { return r.returned; }));
         EXPECT_TRUE(OpenBoxes().empty());
         EXPECT_EQ(LiveObjects(), before_);
-        EXPECT_TRUE(Answers(*window_));
+        EXPECT_TRUE(TakesInput(*window_));
     }
 }
 

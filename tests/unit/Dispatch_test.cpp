@@ -93,7 +93,7 @@ TEST(NoWindowSystem, FailuresGoWhereThePlatformPutsThem)
     EXPECT_THROW(application.Initialize(), Exception);
     const Exception failure("no display");
     application.ShowException(&failure);
-    EXPECT_FALSE(unstarted.Started());
+    EXPECT_FALSE(unstarted.WindowSystemStarted());
 
     ASSERT_EQ(unstarted.Boxes().size(), 1U);
     EXPECT_EQ(unstarted.Boxes()[0].kind, Box::kReported);

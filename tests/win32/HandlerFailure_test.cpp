@@ -15,7 +15,7 @@ namespace
 // closed, and the program runs on: the same press fails and shows again.
 TEST(HandlerFailure, IsShownOverTheDisabledMainWindowAndTheProgramRunsOn)
 {
-    RunningProgram program(Setting(L"CLASSDEMO_FAILING_PROGRAM"));
+    RunningProgram program(EnvironmentValue(L"CLASSDEMO_FAILING_PROGRAM"));
     const HWND main = program.WaitForWindowTitled(nullptr, L"A handler that fails");
     ASSERT_NE(main, nullptr) << "the window did not open";
     const HWND button = FindWindowExW(main, nullptr, L"Button", L"Fail");

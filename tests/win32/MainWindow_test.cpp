@@ -37,7 +37,7 @@ HWND FocusOf(DWORD threadId)
 
 int ScreenPixelsPerInch()
 {
-    return std::stoi(Setting(L"CLASSDEMO_PIXELS_PER_INCH"));
+    return std::stoi(EnvironmentValue(L"CLASSDEMO_PIXELS_PER_INCH"));
 }
 
 TEST_F(MainWindow, OpensAtItsStoredRectangleWithItsTitle)
@@ -173,7 +173,7 @@ TEST_F(MainWindow, ClosingItWithBoxesOpenEndsTheProgramWithExitCodeZero)
 // The pictures of the README, as Wine shows the program.
 TEST_F(MainWindow, IsPhotographedWithEachBox)
 {
-    const std::wstring folder = Setting(L"CLASSDEMO_SCREENSHOTS") + L"\\";
+    const std::wstring folder = EnvironmentValue(L"CLASSDEMO_SCREENSHOTS") + L"\\";
     Sleep(500); // painted, and the caret of the focus drawn
     EXPECT_TRUE(SaveScreenshot(main_, folder + L"wine-window.bmp"));
     for (const auto& [button, picture] : {std::pair{button1_, L"wine-box-button1.bmp"},

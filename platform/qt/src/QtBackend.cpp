@@ -42,7 +42,7 @@ public:
         }
         // Qt sees the program's name and nothing of its command line.
         application_ = std::make_unique<QApplication>(argumentCount_, arguments_.data());
-        log_.Started();
+        log_.PassOnHeldMessages();
         // Wayland names the program's windows with it; the desktop finds the entry by it.
         QGuiApplication::setDesktopFileName(QStringLiteral(CLASSDEMO_APP_ID));
         InstallAccessibleRoles();

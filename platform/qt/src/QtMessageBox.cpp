@@ -2,7 +2,7 @@
 
 #include "BoxCopy.h"
 #include "BoxLook.h"
-#include "Lines.h"
+#include "LineBreaks.h"
 
 #include <QEventLoop>
 
@@ -18,7 +18,7 @@ void ShowBox(QMessageBox::Icon icon, const QString& title, const QString& text,
     // The icon and the button come once the box has its look: given to the box as it is
     // made, they would be looked for in the desktop's icon themes first (a third of the first
     // box's time), only to be drawn by the look or left out.
-    QMessageBox box(QMessageBox::NoIcon, title, LinesOf(text), QMessageBox::NoButton);
+    QMessageBox box(QMessageBox::NoIcon, title, WithLineBreaks(text), QMessageBox::NoButton);
     // Never rich text: a report that happens to look like HTML shows as written.
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(modality);

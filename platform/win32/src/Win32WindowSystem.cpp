@@ -64,7 +64,7 @@ void Win32WindowSystem::Run()
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0)
     {
-        if (!dialogKeys_.Take(message))
+        if (!dialogKeys_.HandledAsDialogKey(message))
         {
             TranslateMessage(&message);
             DispatchMessageW(&message);

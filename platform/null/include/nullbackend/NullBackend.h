@@ -86,7 +86,7 @@ public:
     static void Close(Window& window);
     static void ChangeDensity(Window& window, int pixelsPerInch);
 
-    bool Started() const { return started_; }
+    bool WindowSystemStarted() const { return started_; }
     // The density of every screen.
     int ScreenPixelsPerInch = 96;
     const std::vector<std::shared_ptr<Window>>& Windows() const { return windows_; }
