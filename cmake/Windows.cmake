@@ -1,6 +1,10 @@
 # What the Windows build adds: its programs (the unit tests among them) run
 # under Wine, each in the build's own prefix.
 
+# The oldest Windows the program runs on, Windows 7 (version 6.1): its header
+# says so, its manifest names it first, and it imports nothing Windows 7 lacks.
+set(CLASSDEMO_OLDEST_WINDOWS 6.1)
+
 set(CLASSDEMO_WINE_PREFIX "${CMAKE_BINARY_DIR}/wine/prefix")
 if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
     set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_CURRENT_LIST_DIR}/wine/run.sh;${CLASSDEMO_WINE_PREFIX}")
@@ -19,6 +23,7 @@ if(CMAKE_CROSSCOMPILING)
         COMMAND ${CMAKE_COMMAND} -E rm -f "${CLASSDEMO_WINE_PREFIX}/.made"
         COMMAND "${CMAKE_CURRENT_LIST_DIR}/wine/make-prefix.sh" "${CLASSDEMO_WINE_PREFIX}"
         DEPENDS "${CMAKE_CURRENT_LIST_DIR}/wine/make-prefix.sh"
+                "${CMAKE_CURRENT_LIST_DIR}/wine/import-settings.sh"
                 "${CMAKE_CURRENT_LIST_DIR}/wine/prefix.reg"
         COMMENT "Making the Wine prefix"
         VERBATIM)

@@ -12,12 +12,19 @@ if [[ -z ${CLASSDEMO_DESKTOP_BOUND:-} ]]; then
 fi
 
 build=build/default
-app_id=net.classdemo.classdemo
-title="Delphi에서 C++로 구현한 클래스를 사용하는 방법 예제."
 
 if ((EUID != 0)); then
     echo "test-desktop: not root, so the Debian package is not installed and tried" >&2
     exit 0
+fi
+
+# The program's name on the desktop and its window's title, as the build wrote them from
+# tools/expected/ProgramFacts.cmake.
+facts=$build/tools/expected/generated/python
+if ! { read -r app_id title < <(PYTHONPATH=$facts PYTHONDONTWRITEBYTECODE=1 python3 -c \
+    'import program_facts as f; print(f.APP_ID, f.MAIN_TITLE)'); }; then
+    echo "test-desktop: no program_facts.py in $facts; build the default preset first" >&2
+    exit 1
 fi
 
 # One run at a time on a machine: another checkout's run would install and remove the same

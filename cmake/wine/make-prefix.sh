@@ -1,9 +1,12 @@
 #!/bin/sh
 # Makes the Wine prefix PREFIX once: Wine's own fonts copied in (Debian's Wine
-# does not load them from where the package puts them) and the settings of
-# prefix.reg. Safe to call from several processes at once.
+# does not load them from where the package puts them), the settings of
+# prefix.reg, then those of each further .reg file named, in order:
+#   make-prefix.sh PREFIX [SETTINGS.reg...]
+# Safe to call from several processes at once.
 set -eu
 prefix=$1
+shift
 here=$(cd "$(dirname "$0")" && pwd)
 
 [ -f "$prefix/.made" ] && exit 0
@@ -18,10 +21,6 @@ export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY WAYLAND_DISPLAY
 timeout 120 wine wineboot --init >/dev/null 2>&1
 cp /usr/share/wine/fonts/* "$prefix/drive_c/windows/Fonts/"
-{
-    printf '\377\376'
-    iconv -f UTF-8 -t UTF-16LE "$here/prefix.reg"
-} >"$prefix/settings.reg"
-timeout 60 wine regedit /S "$prefix/settings.reg" >/dev/null 2>&1
+"$here/import-settings.sh" "$here/prefix.reg" "$@"
 timeout 60 wineserver -w
 touch "$prefix/.made"

@@ -108,32 +108,28 @@ class Session(contextlib.ExitStack):
     # -- X11 -------------------------------------------------------------------------------
 
     def start_x(self, width=1280, height=800, resources=None):
-        """Xvfb on a display it picks itself (other servers may run on this machine), then
-        openbox with its stock key bindings (Alt+F4 closes a window). The resources are the X
-        resources a desktop's settings would publish, such as {"Xft.dpi": 192}."""
+        """The end-to-end tests' private desktop (classdemo-private-desktop, named in
+        $CLASSDEMO_PRIVATE_DESKTOP): Xvfb on a display it picks itself, and openbox with its
+        stock key bindings (Alt+F4 closes a window), ready once openbox frames new windows. The
+        resources are the X resources a desktop's settings would publish, such as
+        {"Xft.dpi": 192}."""
+        starter = os.environ.get("CLASSDEMO_PRIVATE_DESKTOP")
+        if not starter:
+            raise Failure("set CLASSDEMO_PRIVATE_DESKTOP to the built classdemo-private-desktop")
         read_end, write_end = os.pipe()
-        server = self.spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                             f"{width}x{height}x24", "-nolisten", "tcp", "-noreset"],
-                            pass_fds=(write_end,))
+        desktop = self.spawn([starter, "-displayfd", str(write_end), "-screen",
+                              f"{width}x{height}"], pass_fds=(write_end,))
         os.close(write_end)
         with os.fdopen(read_end) as pipe:
-            number = pipe.readline().strip()
-        if not number:
-            raise Failure("Xvfb did not start:\n" + self.output(server))
-        self.env["DISPLAY"] = f":{number}"
+            display = pipe.readline().strip()
+        if not display:
+            raise Failure("the private desktop did not start:\n" + self.output(desktop))
+        self.env["DISPLAY"] = display
         if resources:
             # Where xrdb would put them; Qt reads its font density and rendering from there.
             self.run(["xprop", "-root", "-f", "RESOURCE_MANAGER", "8s", "-set",
                       "RESOURCE_MANAGER",
                       "".join(f"{name}:\t{value}\n" for name, value in resources.items())])
-        window_manager = self.spawn(["openbox"])
-        if not poll_until(10, self._window_manager_ready):
-            raise Failure("openbox did not start:\n" + self.output(window_manager))
-
-    def _window_manager_ready(self):
-        result = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
-                                capture_output=True, text=True)
-        return "window id" in result.stdout
 
     # -- Wayland ---------------------------------------------------------------------------
 

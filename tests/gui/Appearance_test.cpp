@@ -1,9 +1,7 @@
 // How the main window looks, as far as its layout and its icon decide it: the
 // form's colour, the font's colour and style, and the program's icon.
-#include "ProgramWindow.h"
-#include "TForm1.h"
+#include "ShownMainWindow.h"
 #include "Watchdog.h"
-#include "forms/Application.h"
 
 #include <QApplication>
 #include <QFile>
@@ -19,21 +17,9 @@
 namespace
 {
 
-class Appearance : public testing::Test
+class Appearance : public ShownMainWindow
 {
 protected:
-    void SetUp() override
-    {
-        Application->CreateForm(&form_);
-        form_->Show();
-        shown_ = FindProgramWindow();
-        ASSERT_NE(shown_.window, nullptr);
-        ASSERT_EQ(shown_.buttons.size(), 2);
-    }
-    void TearDown() override { Free(form_); }
-
-    TForm1* form_ = nullptr;
-    ProgramWindow shown_;
     Watchdog watchdog_;
 };
 
@@ -45,7 +31,7 @@ TEST_F(Appearance, TheFormIsButtonFaceAndItsTextIsWindowTextInAPlainFont)
     const QColor windowText = system.color(QPalette::WindowText);
     ASSERT_NE(buttonFace, system.color(QPalette::Base)) << "the style cannot tell them apart";
 
-    QWidget& window = *shown_.window;
+    QWidget& window = *window_;
     EXPECT_EQ(window.palette().color(QPalette::Window).name(), buttonFace.name());
     EXPECT_TRUE(window.autoFillBackground()) << "the colour must be painted";
     // Where no button is, the window shows its colour.
@@ -54,15 +40,15 @@ TEST_F(Appearance, TheFormIsButtonFaceAndItsTextIsWindowTextInAPlainFont)
               buttonFace.name());
 
     EXPECT_EQ(window.palette().color(QPalette::WindowText).name(), windowText.name());
-    for (const QWidget* widget : {&window, static_cast<QWidget*>(shown_.buttons[0]),
-                                  static_cast<QWidget*>(shown_.buttons[1])})
+    for (const QWidget* widget :
+         {&window, static_cast<QWidget*>(buttons_[0]), static_cast<QWidget*>(buttons_[1])})
     {
         const QFont font = widget->font();
         EXPECT_FALSE(font.bold() || font.italic() || font.underline() || font.strikeOut())
             << font.toString().toStdString();
         EXPECT_EQ(font.weight(), QFont::Normal);
     }
-    for (const QPushButton* button : shown_.buttons)
+    for (const QPushButton* button : buttons_)
     {
         EXPECT_EQ(button->palette().color(QPalette::ButtonText).name(), windowText.name());
     }
@@ -108,7 +94,7 @@ TEST_F(Appearance, TheIconIsTheResourcesOneImageOf32By32In16Colours)
     const QIcon icon = QApplication::windowIcon();
     EXPECT_TRUE(icon.availableSizes().contains(QSize(32, 32)));
     EXPECT_EQ(icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32), stored);
-    EXPECT_EQ(shown_.window->windowIcon().cacheKey(), icon.cacheKey());
+    EXPECT_EQ(window_->windowIcon().cacheKey(), icon.cacheKey());
 }
 
 } // namespace

@@ -2,10 +2,10 @@
 // titled with the program's name, and the program runs on. Which failures
 // reach the box, and with what bytes, the unit tests check on a recording backend.
 #include "OpenBoxes.h"
+#include "ProbeForm.h"
 #include "Watchdog.h"
 #include "forms/Application.h"
 #include "forms/LayoutBinder.h"
-#include "forms/NameTable.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -14,29 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 namespace
 {
-
-class TProbeForm : public TForm
-{
-public:
-    TButton* Button1 = nullptr;
-    std::function<void()> onClick;
-
-    explicit TProbeForm(forms::Component* owner) : TForm(owner) {}
-
-    void Button1Click(TObject*) { onClick(); }
-
-    const forms::NameTable& Names() const override
-    {
-        static const forms::NameTableOf<TProbeForm> table(
-            "TProbeForm", {{"Button1", &TProbeForm::Button1}},
-            {{"Button1Click", &TProbeForm::Button1Click}});
-        return table;
-    }
-};
 
 constexpr const char* kProbeLayout = R"(object Probe: TProbeForm
   Caption = 'Probe'

@@ -1,13 +1,12 @@
 // The main window under load: thousands of demonstrations one after another,
 // and dozens of boxes open at once, closed in every order. Each run shows its
 // own whole report and its object is gone once its click has returned.
+#include "ExpectedQt.h"
 #include "LiveObjects.h"
 #include "OpenBoxes.h"
-#include "ProgramWindow.h"
-#include "TForm1.h"
+#include "ShownMainWindow.h"
 #include "Watchdog.h"
 #include "WindowTakesInput.h"
-#include "forms/Application.h"
 
 #include <QPushButton>
 #include <QtTest/QTest>
@@ -30,26 +29,16 @@ struct Demonstration
     QString report;
 };
 const Demonstration kDemonstrations[] = {
-    {0, QStringLiteral("알림"),
-     QStringLiteral("C++클래스로 계산한 결과: 3\n\n이건 C++ String 문자열입니당 : 300\n\n"
-                    "이건 value 멤버 변수값: 600")},
-    {1, QStringLiteral("알음"),
-     QStringLiteral("C++클래스로 계산한 결과: 5\n\n이건 C++ String 문자열입니당 : 500\n\n"
-                    "이건 value 멤버 변수값: 1000")},
+    {0, ToQString(expected::kButton1.boxTitleUtf16), ToQString(expected::kButton1.boxTextUtf16)},
+    {1, ToQString(expected::kButton2.boxTitleUtf16), ToQString(expected::kButton2.boxTextUtf16)},
 };
 
-class Load : public testing::Test
+class Load : public ShownMainWindow
 {
 protected:
     void SetUp() override
     {
-        Application->CreateForm(&form_);
-        form_->Show();
-        const ProgramWindow shown = FindProgramWindow();
-        window_ = shown.window;
-        buttons_ = shown.buttons;
-        ASSERT_NE(window_, nullptr);
-        ASSERT_EQ(buttons_.size(), 2);
+        ShownMainWindow::SetUp();
         before_ = LiveObjects();
     }
 
@@ -57,7 +46,7 @@ protected:
     {
         EXPECT_TRUE(OpenBoxes().empty());
         EXPECT_EQ(LiveObjects(), before_) << "a demonstration object outlived its click";
-        Free(form_);
+        ShownMainWindow::TearDown();
     }
 
     QPushButton& ButtonOf(const Demonstration& demonstration) const
@@ -65,9 +54,6 @@ protected:
         return *buttons_[demonstration.button];
     }
 
-    TForm1* form_ = nullptr;
-    QWidget* window_ = nullptr;
-    QList<QPushButton*> buttons_;
     std::size_t before_ = 0;
     Watchdog watchdog_{std::chrono::minutes(4)};
 };

@@ -1,6 +1,7 @@
 // The main window as a user meets it: its layout, and what each click shows.
+#include "ExpectedQt.h"
 #include "OpenBoxes.h"
-#include "TForm1.h"
+#include "ShownMainWindow.h"
 #include "Watchdog.h"
 #include "forms/Application.h"
 
@@ -11,50 +12,20 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 namespace
 {
 
-const QString kProDelphiReport = QStringLiteral("C++클래스로 계산한 결과: 3\n\n"
-                                                "이건 C++ String 문자열입니당 : 300\n\n"
-                                                "이건 value 멤버 변수값: 600");
-const QString kProDelphi2Report = QStringLiteral("C++클래스로 계산한 결과: 5\n\n"
-                                                 "이건 C++ String 문자열입니당 : 500\n\n"
-                                                 "이건 value 멤버 변수값: 1000");
+const QString kProDelphiReport = ToQString(expected::kButton1.boxTextUtf16);
+const QString kProDelphi2Report = ToQString(expected::kButton2.boxTextUtf16);
+const QString kProDelphiCaption = ToQString(expected::kButton1.boxTitleUtf16);
+const QString kProDelphi2Caption = ToQString(expected::kButton2.boxTitleUtf16);
 
-class MainWindow : public testing::Test
+class MainWindow : public ShownMainWindow
 {
 protected:
-    void SetUp() override
-    {
-        Application->CreateForm(&form_);
-        form_->Show();
-        for (QWidget* widget : QApplication::topLevelWidgets())
-        {
-            if (widget->isVisible() && widget->windowTitle() == kTitle)
-            {
-                window_ = widget;
-            }
-        }
-        ASSERT_NE(window_, nullptr) << "no visible window with the form's caption";
-        buttons_ = window_->findChildren<QPushButton*>();
-        ASSERT_EQ(buttons_.size(), 2);
-        std::sort(buttons_.begin(), buttons_.end(),
-                  [](const QPushButton* a, const QPushButton* b) { return a->y() < b->y(); });
-    }
-
-    void TearDown() override { Free(form_); }
-
     QPushButton& Button1() { return *buttons_[0]; }
     QPushButton& Button2() { return *buttons_[1]; }
 
-    static inline const QString kTitle =
-        QStringLiteral("Delphi에서 C++로 구현한 클래스를 사용하는 방법 예제.");
-
-    TForm1* form_ = nullptr;
-    QWidget* window_ = nullptr;
-    QList<QPushButton*> buttons_;
     Watchdog watchdog_;
 };
 
@@ -62,7 +33,7 @@ TEST_F(MainWindow, ShowsTheStoredLayout)
 {
     // With no window manager there is no frame to take off: the window itself
     // has the outer rectangle.
-    EXPECT_EQ(window_->geometry(), QRect(210, 111, 614, 192));
+    EXPECT_EQ(window_->geometry(), ToQRect(expected::kMainWindowArea));
     EXPECT_TRUE(window_->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_TRUE(window_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_TRUE(window_->windowFlags().testFlag(Qt::WindowSystemMenuHint));
@@ -72,19 +43,12 @@ TEST_F(MainWindow, ShowsTheStoredLayout)
     const struct
     {
         QPushButton* button;
-        QRect geometry;
-        QString caption;
-    } expected[] = {
-        {&Button1(), QRect(40, 40, 465, 25),
-         QStringLiteral(
-             "C++에서 구현하고 생성한 클래스를 델파이에서 사용하는 예제 : 눌러 보세용.")},
-        {&Button2(), QRect(40, 88, 465, 25),
-         QStringLiteral("이건 C++로 구현된 클래스를  델파이 유닛에서 생성 사용.")},
-    };
-    for (const auto& e : expected)
+        const expected::Button& shows;
+    } buttons[] = {{&Button1(), expected::kButton1}, {&Button2(), expected::kButton2}};
+    for (const auto& e : buttons)
     {
-        EXPECT_EQ(e.button->geometry(), e.geometry);
-        EXPECT_EQ(e.button->text(), e.caption);
+        EXPECT_EQ(e.button->geometry(), ToQRect(e.shows.area));
+        EXPECT_EQ(e.button->text(), ToQString(e.shows.captionUtf16));
         EXPECT_EQ(e.button->font().pixelSize(), 12);
         EXPECT_EQ(e.button->font().families().value(0), QStringLiteral("Gulim"));
         EXPECT_TRUE(e.button->autoDefault()) << "Enter must press the focused button";
@@ -106,9 +70,9 @@ TEST_F(MainWindow, EachButtonShowsItsReportUnderItsCaption)
         QString caption;
         QString report;
     } cases[] = {
-        {Button1(), QStringLiteral("알림"), kProDelphiReport},
-        {Button1(), QStringLiteral("알림"), kProDelphiReport}, // the same again
-        {Button2(), QStringLiteral("알음"), kProDelphi2Report},
+        {Button1(), kProDelphiCaption, kProDelphiReport},
+        {Button1(), kProDelphiCaption, kProDelphiReport}, // the same again
+        {Button2(), kProDelphi2Caption, kProDelphi2Report},
     };
     for (const auto& c : cases)
     {
@@ -163,7 +127,7 @@ TEST_F(MainWindow, BoxesOpenInsideBoxesAndCloseInEitherOrder)
                 QMessageBox* inner = nullptr;
                 for (QMessageBox* box : boxes)
                 {
-                    (box->windowTitle() == QStringLiteral("알림") ? outer : inner) = box;
+                    (box->windowTitle() == kProDelphiCaption ? outer : inner) = box;
                 }
                 ASSERT_TRUE(outer != nullptr && inner != nullptr);
                 opened.push_back(Read(*inner).text);

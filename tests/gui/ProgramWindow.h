@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ExpectedQt.h"
+
 #include <QList>
 #include <QPushButton>
 #include <QString>
@@ -9,8 +11,7 @@
 // top to bottom. Null and empty while it is not shown.
 struct ProgramWindow
 {
-    static inline const QString kTitle =
-        QStringLiteral("Delphi에서 C++로 구현한 클래스를 사용하는 방법 예제.");
+    static inline const QString kTitle = ToQString(expected::kMainTitleUtf16);
 
     QWidget* window = nullptr;
     QList<QPushButton*> buttons;

@@ -1,10 +1,10 @@
 // The one failure boundary: whatever the window system calls back runs inside
 // it, and a failure there is shown while the program runs on.
-#include "Cp949Texts.h"
 #include "Hex.h"
 #include "OnNullBackend.h"
 #include "ProbeForm.h"
 #include "TForm1.h"
+#include "expected/Cp949Texts.h"
 #include "forms/LayoutBinder.h"
 #include "text/Cp949.h"
 
@@ -109,13 +109,6 @@ protected:
         application_.CreateForm(&Form1);
     }
 
-    static std::string Report(const char* sum, const char* sumString, const char* value)
-    {
-        using namespace cp949;
-        return std::string(kSumLabel) + Hex(sum) + kTwoCr + kSumStringPrefix + Hex(sumString) +
-               kTwoCr + kValueLabel + Hex(value);
-    }
-
     const NullBackend::Button& Button(std::size_t index) const
     {
         return *LastWindow().buttons.at(index);
@@ -130,9 +123,9 @@ TEST_F(MainWindow, EachButtonShowsItsReportUnderItsCaption)
         const char* caption;
         std::string report;
     } cases[] = {
-        {0, cp949::kCaptionProDelphi, Report("3", "300", "600")},
-        {0, cp949::kCaptionProDelphi, Report("3", "300", "600")}, // the same again
-        {1, cp949::kCaptionProDelphi2, Report("5", "500", "1000")},
+        {0, cp949::kButton1BoxTitle, cp949::kButton1BoxText},
+        {0, cp949::kButton1BoxTitle, cp949::kButton1BoxText}, // the same again
+        {1, cp949::kButton2BoxTitle, cp949::kButton2BoxText},
     };
     for (const auto& c : cases)
     {
@@ -164,8 +157,8 @@ TEST_F(MainWindow, AClickWhileABoxIsOpenRunsOnItsOwn)
     NullBackend::Click(Button(0));
 
     ASSERT_EQ(backend_.Boxes().size(), 2U);
-    EXPECT_EQ(backend_.Boxes()[0].text, Cp949FromHex(Report("3", "300", "600")));
-    EXPECT_EQ(backend_.Boxes()[1].text, Cp949FromHex(Report("5", "500", "1000")));
+    EXPECT_EQ(backend_.Boxes()[0].text, Cp949FromHex(cp949::kButton1BoxText));
+    EXPECT_EQ(backend_.Boxes()[1].text, Cp949FromHex(cp949::kButton2BoxText));
 }
 
 TEST_F(MainWindow, RunShowsTheWindowAndClosingItEndsRun)

@@ -37,6 +37,7 @@ using forms::IdentifierSet;
 using forms::ObjectText;
 using forms::ReadFormText;
 using forms::Value;
+using namespace std::string_view_literals;
 
 constexpr std::string_view kExample = R"(object Form1: TForm1
   Left = 210
@@ -138,7 +139,6 @@ TEST(ReadFormText, ReadsEachKindOfValue)
         {"''''", std::u16string(u"'")},
         {"'It''s'", std::u16string(u"It's")},
         {"#65#66", std::u16string(u"AB")},
-        {"#0", std::u16string(1, u'\0')},
         {"#65535", std::u16string(u"\xFFFF")},
         {"'a'#13#10'b'", std::u16string(u"a\r\nb")},
         {"'a'+'b'", std::u16string(u"ab")},
@@ -147,6 +147,10 @@ TEST(ReadFormText, ReadsEachKindOfValue)
         {"'\xC3\xA9\xE2\x82\xAC'", std::u16string(u"\x00E9\x20AC")},
         {"'\xF0\x9F\x98\x80'#55357#56832", std::u16string(u"\xD83D\xDE00\xD83D\xDE00")},
         {"'\tx\t'", std::u16string(u"\tx\t")},
+        // Controls other than NUL reach a window text unharmed, and so does a
+        // surrogate pair even when a '+' splits it.
+        {"'\x01'#31#127#65534", std::u16string(u"\x01\x1F\x7F\xFFFE")},
+        {"#55357 +\n  #56832", std::u16string(u"\xD83D\xDE00")},
         {"clBtnFace", Identifier{"clBtnFace"}},
         {"True", Identifier{"True"}},
         {"_a1", Identifier{"_a1"}},
@@ -221,6 +225,18 @@ TEST(ReadFormText, ReportsEachMistakeWithItsLine)
         {"object A: TA\n  Caption = '\xED\xA0\x80'\nend", 2, "invalid UTF-8"},
         {"object A: TA\n  Caption = '\xF4\x90\x80\x80'\nend", 2, "invalid UTF-8"},
         {"object A: TA\n  Caption = '\x80'\nend", 2, "invalid UTF-8"},
+        // what no window text can carry, blamed on the line of its piece
+        {"object A: TA\n  Caption = 'Del'#0'phi'\nend", 2, "NUL character #0 in string"},
+        {"object A: TA\n  Caption = 'Del\0phi'\nend"sv, 2, "NUL character #0 in string"},
+        {"object A: TA\n  Caption = #0\nend", 2, "NUL character #0"},
+        {"object A: TA\n  Caption = 'a' +\n    'b'#0 +\n    'c'\nend", 3, "NUL character #0"},
+        {"object A: TA\n  Caption = #55357\nend", 2, "lone surrogate #55357 in string"},
+        {"object A: TA\n  Caption = 'a'#56832\nend", 2, "lone surrogate #56832"},
+        {"object A: TA\n  Caption = #56832#55357\nend", 2, "lone surrogate #56832"},
+        {"object A: TA\n  Caption = #55357'x'\nend", 2, "lone surrogate #55357"},
+        {"object A: TA\n  Caption = 'a'#55357 +\n    'b'\nend", 2, "lone surrogate #55357"},
+        {"object A: TA\n  Caption = 'a' +\n    #56832\nend", 3, "lone surrogate #56832"},
+        {"object A: TA\n  Font.Name = 'Gulim'#0\nend", 2, "no window text can carry it"},
         {"object A: TA\n  Parent = Form1.Panel1\nend", 2, "dotted name Form1.Panel1"},
         {"object A: TA\n  Style = [a,]\nend", 2, "expected a name in set"},
         {"object A: TA\n  Style = [a b]\nend", 2, "expected ',' or ']' in set"},

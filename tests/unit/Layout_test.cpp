@@ -3,6 +3,7 @@
 #include "OnNullBackend.h"
 #include "ProbeForm.h"
 #include "TForm1.h"
+#include "expected/Program.h"
 #include "forms/EFormError.h"
 #include "forms/LayoutBinder.h"
 
@@ -15,6 +16,11 @@ namespace
 
 using Layout = OnNullBackend;
 
+forms::Bounds BoundsOf(const geometry::Rect& r)
+{
+    return {r.x, r.y, r.width, r.height};
+}
+
 void Bind(TProbeForm& form, const char* layout, int screenPixelsPerInch = 96)
 {
     forms::BindLayout(form, form.Names(), layout, "TPROBEFORM", screenPixelsPerInch);
@@ -25,8 +31,8 @@ TEST_F(Layout, TheProgramsWindowIsWhatItsLayoutSays)
     application_.CreateForm(&Form1);
     const NullBackend::Window& window = LastWindow();
 
-    EXPECT_EQ(window.bounds, (forms::Bounds{210, 111, 614, 192}));
-    EXPECT_EQ(window.caption, u"Delphi에서 C++로 구현한 클래스를 사용하는 방법 예제.");
+    EXPECT_EQ(window.bounds, BoundsOf(expected::kMainWindowArea));
+    EXPECT_EQ(window.caption, std::u16string(expected::kMainTitleUtf16));
     EXPECT_EQ(window.color, clBtnFace);
     const forms::Font font{u"굴림", -12, clWindowText, forms::kDefaultCharset, 0};
     EXPECT_EQ(window.font, font);
@@ -34,23 +40,16 @@ TEST_F(Layout, TheProgramsWindowIsWhatItsLayoutSays)
     const struct
     {
         TButton* field;
-        forms::Bounds bounds;
-        std::u16string caption;
-    } expected[] = {
-        {Form1->Button1,
-         {40, 40, 465, 25},
-         u"C++에서 구현하고 생성한 클래스를 델파이에서 사용하는 예제 : 눌러 보세용."},
-        {Form1->Button2,
-         {40, 88, 465, 25},
-         u"이건 C++로 구현된 클래스를  델파이 유닛에서 생성 사용."},
-    };
+        const expected::Button& button;
+    } buttons[] = {{Form1->Button1, expected::kButton1}, {Form1->Button2, expected::kButton2}};
     for (std::size_t i = 0; i < 2; ++i)
     {
         const NullBackend::Button& shown = *window.buttons[i];
-        ASSERT_NE(expected[i].field, nullptr);
-        EXPECT_EQ(expected[i].field->Caption(), expected[i].caption);
-        EXPECT_EQ(shown.bounds, expected[i].bounds);
-        EXPECT_EQ(shown.caption, expected[i].caption);
+        const std::u16string caption(buttons[i].button.captionUtf16);
+        ASSERT_NE(buttons[i].field, nullptr);
+        EXPECT_EQ(buttons[i].field->Caption(), caption);
+        EXPECT_EQ(shown.bounds, BoundsOf(buttons[i].button.area));
+        EXPECT_EQ(shown.caption, caption);
         EXPECT_EQ(shown.font, font) << "buttons take the window's font";
     }
     EXPECT_EQ(window.tabOrder, (std::vector<const NullBackend::Button*>{window.buttons[0].get(),

@@ -1,8 +1,8 @@
-#include "Cp949Texts.h"
 #include "Hex.h"
 #include "ShownBoxes.h"
 #include "TEx.h"
 #include "Test.h"
+#include "expected/Cp949Texts.h"
 
 #include <gtest/gtest.h>
 
@@ -12,14 +12,8 @@
 namespace
 {
 
-std::string ExpectedReport(const char* sum, const char* sumString, const char* value)
-{
-    using namespace cp949;
-    return std::string(kSumLabel) + Hex(sum) + kTwoCr + kSumStringPrefix + Hex(sumString) + kTwoCr +
-           kValueLabel + Hex(value);
-}
-
-// Each way of starting a demonstration, and the one box it must show.
+// Each way of starting a demonstration, and the one box it must show: ProDelphi's is the one
+// Button1 opens, ProDelphi2's the one of Button2.
 TEST(Demonstrations, EachShowsItsReportInAWarningBoxWithNoOwner)
 {
     const struct
@@ -35,16 +29,16 @@ TEST(Demonstrations, EachShowsItsReportInAWarningBoxWithNoOwner)
              ProDelphi(&obj);
              EXPECT_EQ(obj.value, 600) << "the object is borrowed and must still be usable";
          },
-         ExpectedReport("3", "300", "600"), cp949::kCaptionProDelphi},
+         cp949::kButton1BoxText, cp949::kButton1BoxTitle},
         {"ProDelphi with a value already set, which it overwrites",
          [] {
              TEx obj;
              obj.value = -5;
              ProDelphi(&obj);
          },
-         ExpectedReport("3", "300", "600"), cp949::kCaptionProDelphi},
-        {"ProDelphi2 with its own object", [] { ProDelphi2(); }, ExpectedReport("5", "500", "1000"),
-         cp949::kCaptionProDelphi2},
+         cp949::kButton1BoxText, cp949::kButton1BoxTitle},
+        {"ProDelphi2 with its own object", [] { ProDelphi2(); }, cp949::kButton2BoxText,
+         cp949::kButton2BoxTitle},
     };
     for (const auto& c : cases)
     {
@@ -87,8 +81,8 @@ TEST(Demonstrations, ARunStartedWhileABoxIsOpenIsCompleteOnItsOwn)
     ProDelphi(&obj);
 
     ASSERT_EQ(boxes.Calls().size(), 2U);
-    EXPECT_EQ(boxes.Calls()[0].text, Cp949FromHex(ExpectedReport("3", "300", "600")));
-    EXPECT_EQ(boxes.Calls()[1].text, Cp949FromHex(ExpectedReport("5", "500", "1000")));
+    EXPECT_EQ(boxes.Calls()[0].text, Cp949FromHex(cp949::kButton1BoxText));
+    EXPECT_EQ(boxes.Calls()[1].text, Cp949FromHex(cp949::kButton2BoxText));
 }
 
 } // namespace

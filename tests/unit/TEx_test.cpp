@@ -1,6 +1,6 @@
-#include "Cp949Texts.h"
 #include "Hex.h"
 #include "TEx.h"
+#include "expected/Cp949Texts.h"
 #include "rtl/IntToStr.h"
 
 #include <gtest/gtest.h>

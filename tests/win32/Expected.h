@@ -2,33 +2,46 @@
 
 #include <windows.h>
 
-#include <string>
+#include "expected/Program.h"
 
-// What the program shows, written here as UTF-16 text by hand: the boxes'
-// texts are what the program's code page 949 bytes must decode to.
-namespace expected
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+// What the program shows (expected/Program.h) as the driver compares it: wide text, which the
+// program's code page 949 bytes must decode to, and rectangles as USER32 gives them. Within the
+// driver, expected:: names these.
+namespace driver::expected
 {
 
-inline const std::wstring kMainTitle = L"Delphi에서 C++로 구현한 클래스를 사용하는 방법 예제.";
-inline const std::wstring kButton1Caption =
-    L"C++에서 구현하고 생성한 클래스를 델파이에서 사용하는 예제 : 눌러 보세용.";
-inline const std::wstring kButton2Caption =
-    L"이건 C++로 구현된 클래스를  델파이 유닛에서 생성 사용.";
+// A text as a wide string; the program breaks a box's lines with carriage returns alone.
+inline std::wstring Wide(std::u16string_view text)
+{
+    static_assert(sizeof(wchar_t) == sizeof(char16_t), "wide strings are UTF-16 on Windows");
+    std::wstring wide(text.begin(), text.end());
+    std::replace(wide.begin(), wide.end(), L'\n', L'\r');
+    return wide;
+}
 
-inline const std::wstring kBox1Caption = L"알림";
-inline const std::wstring kBox1Text = L"C++클래스로 계산한 결과: 3\r\r"
-                                      L"이건 C++ String 문자열입니당 : 300\r\r"
-                                      L"이건 value 멤버 변수값: 600";
-inline const std::wstring kBox2Caption = L"알음";
-inline const std::wstring kBox2Text = L"C++클래스로 계산한 결과: 5\r\r"
-                                      L"이건 C++ String 문자열입니당 : 500\r\r"
-                                      L"이건 value 멤버 변수값: 1000";
+inline constexpr RECT AsRect(const geometry::Rect& r)
+{
+    return {r.x, r.y, r.x + r.width, r.y + r.height};
+}
+
+inline const std::wstring kMainTitle = Wide(::expected::kMainTitleUtf16);
+inline const std::wstring kButton1Caption = Wide(::expected::kButton1.captionUtf16);
+inline const std::wstring kButton2Caption = Wide(::expected::kButton2.captionUtf16);
+
+inline const std::wstring kBox1Caption = Wide(::expected::kButton1.boxTitleUtf16);
+inline const std::wstring kBox1Text = Wide(::expected::kButton1.boxTextUtf16);
+inline const std::wstring kBox2Caption = Wide(::expected::kButton2.boxTitleUtf16);
+inline const std::wstring kBox2Text = Wide(::expected::kButton2.boxTextUtf16);
 
 // The layout's rectangles at 96 pixels per inch: the main window's outer one
 // on the screen, and the buttons' in its client area.
-inline constexpr RECT kMainWindow{210, 111, 210 + 614, 111 + 192};
-inline constexpr RECT kButton1{40, 40, 40 + 465, 40 + 25};
-inline constexpr RECT kButton2{40, 88, 40 + 465, 88 + 25};
+inline constexpr RECT kMainWindow = AsRect(::expected::kMainWindowArea);
+inline constexpr RECT kButton1 = AsRect(::expected::kButton1.area);
+inline constexpr RECT kButton2 = AsRect(::expected::kButton2.area);
 
 // A length of the layout on a screen of that density, rounded half away from zero.
 inline int Scaled(int length, int pixelsPerInch)
@@ -53,4 +66,4 @@ inline RECT ButtonAt(const RECT& r, int pixelsPerInch)
             top + Scaled(r.bottom - r.top, pixelsPerInch)};
 }
 
-} // namespace expected
+} // namespace driver::expected

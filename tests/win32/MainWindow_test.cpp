@@ -47,6 +47,21 @@ TEST_F(MainWindow, OpensAtItsStoredRectangleWithItsTitle)
     EXPECT_TRUE(IsWindowEnabled(main_));
 }
 
+// A main window as the layer makes them by default: sizeable, with a title, a
+// system menu and both the minimise and the maximise box.
+TEST_F(MainWindow, IsSizeableWithASystemMenuAndBothBoxes)
+{
+    const auto style = static_cast<DWORD>(GetWindowLongW(main_, GWL_STYLE));
+    for (const auto& [bit, name] :
+         {std::pair{WS_CAPTION, "a title"}, std::pair{WS_THICKFRAME, "a sizing border"},
+          std::pair{WS_SYSMENU, "a system menu"}, std::pair{WS_MINIMIZEBOX, "a minimise box"},
+          std::pair{WS_MAXIMIZEBOX, "a maximise box"}})
+    {
+        const auto wanted = static_cast<DWORD>(bit);
+        EXPECT_EQ(style & wanted, wanted) << "the main window lacks " << name;
+    }
+}
+
 TEST_F(MainWindow, PlacesBothButtonsAtTheirPlacesInTheClientArea)
 {
     POINT origin{0, 0};
@@ -170,12 +185,20 @@ TEST_F(MainWindow, ClosingItWithBoxesOpenEndsTheProgramWithExitCodeZero)
     EXPECT_EQ(program_->WaitForExit(), 0U);
 }
 
-// The pictures of the README, as Wine shows the program.
+// The pictures of the README, as Wine shows the program. Their Hangul is drawn,
+// not shown as empty boxes: the title and the boxes are drawn in the system's
+// fonts, which must have it, or link to a face that has (the buttons' own font
+// is the window tests' business, since only its own process can read it).
 TEST_F(MainWindow, IsPhotographedWithEachBox)
 {
+    NONCLIENTMETRICSW fonts{};
+    fonts.cbSize = sizeof fonts;
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof fonts, &fonts, 0));
     const std::wstring folder = EnvironmentValue(L"CLASSDEMO_SCREENSHOTS") + L"\\";
     Sleep(500); // painted, and the caret of the focus drawn
     EXPECT_TRUE(SaveScreenshot(main_, folder + L"wine-window.bmp"));
+    EXPECT_EQ(NotDrawn(fonts.lfCaptionFont, WindowText(main_)), L"")
+        << "in the title's font, " << fonts.lfCaptionFont.lfFaceName;
     for (const auto& [button, picture] : {std::pair{button1_, L"wine-box-button1.bmp"},
                                           std::pair{button2_, L"wine-box-button2.bmp"}})
     {
@@ -184,6 +207,10 @@ TEST_F(MainWindow, IsPhotographedWithEachBox)
         ASSERT_NE(box, nullptr);
         Sleep(500);
         EXPECT_TRUE(SaveScreenshot(box, folder + picture));
+        EXPECT_EQ(NotDrawn(fonts.lfCaptionFont, WindowText(box)), L"")
+            << "in the title's font, " << fonts.lfCaptionFont.lfFaceName;
+        EXPECT_EQ(NotDrawn(fonts.lfMessageFont, BoxText(box)), L"")
+            << "in the box's font, " << fonts.lfMessageFont.lfFaceName;
         PressOk(box);
         ASSERT_TRUE(WaitForNoBox());
     }

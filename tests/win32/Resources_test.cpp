@@ -104,9 +104,45 @@ TEST_F(ProgramFile, AsksForCommonControls6AndPerMonitorDensity)
     EXPECT_NE(manifest.find(R"(name="Microsoft.Windows.Common-Controls" version="6.0.0.0")"),
               std::string_view::npos)
         << manifest;
-    EXPECT_NE(manifest.find(">PerMonitorV2<"), std::string_view::npos) << manifest;
+    // Windows 10 1703 on reads the first, 1607 the second; 8.1 reads dpiAware as
+    // per monitor, and 7 and 8 as the system's density.
+    EXPECT_NE(manifest.find(">PerMonitorV2, PerMonitor<"), std::string_view::npos) << manifest;
+    EXPECT_NE(manifest.find(">true/pm</dpiAware>"), std::string_view::npos) << manifest;
     // The program converts every text itself; the system's code page is never changed for it.
     EXPECT_EQ(manifest.find("activeCodePage"), std::string_view::npos) << manifest;
+}
+
+// Started with the rights of the user who starts it, never asking for more, and
+// on every Windows from 7 on without the compatibility shims of an older program.
+TEST_F(ProgramFile, RunsAsItsInvokerOnWindows7AndLater)
+{
+    const std::string_view manifest = Resource(CREATEPROCESS_MANIFEST_RESOURCE_ID, RT_MANIFEST);
+    EXPECT_NE(manifest.find(R"(<requestedExecutionLevel level="asInvoker")"),
+              std::string_view::npos)
+        << manifest;
+    const struct
+    {
+        const char* windows;
+        const char* id;
+    } supported[] = {
+        {"7", "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}"},
+        {"8", "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}"},
+        {"8.1", "{1f676c76-80e1-4239-95bb-83d0f6d0da78}"},
+        {"10 and 11", "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"},
+    };
+    std::size_t named = 0;
+    for (std::size_t at = manifest.find("<supportedOS "); at != std::string_view::npos;
+         at = manifest.find("<supportedOS ", at + 1))
+    {
+        ++named;
+    }
+    EXPECT_EQ(named, std::size(supported)) << manifest;
+    for (const auto& [windows, id] : supported)
+    {
+        EXPECT_NE(manifest.find(std::string(R"(<supportedOS Id=")") + id + R"("/>)"),
+                  std::string_view::npos)
+            << "Windows " << windows << " is not named";
+    }
 }
 
 TEST_F(ProgramFile, NamesItsProductAndVersion)

@@ -41,7 +41,80 @@ bool ShowsAnything(const std::vector<unsigned char>& pixels, std::size_t stride,
     return false;
 }
 
+// One character drawn black on white, as 24-bit pixels.
+class Glyphs
+{
+public:
+    explicit Glyphs(const LOGFONTW& font)
+    {
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof info.bmiHeader;
+        info.bmiHeader.biWidth = kSize;
+        info.bmiHeader.biHeight = kSize;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 24;
+        info.bmiHeader.biCompression = BI_RGB;
+        bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits_, nullptr, 0);
+        LOGFONTW large = font;
+        large.lfHeight = -kSize / 2; // the face matters here, not the size
+        font_ = CreateFontIndirectW(&large);
+        SelectObject(dc_, bitmap_);
+        SelectObject(dc_, font_);
+    }
+    ~Glyphs()
+    {
+        DeleteDC(dc_);
+        DeleteObject(bitmap_);
+        DeleteObject(font_);
+    }
+    Glyphs(const Glyphs&) = delete;
+    Glyphs& operator=(const Glyphs&) = delete;
+
+    std::vector<unsigned char> Of(wchar_t character)
+    {
+        RECT all{0, 0, kSize, kSize};
+        FillRect(dc_, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        SetTextColor(dc_, RGB(0, 0, 0));
+        SetBkMode(dc_, TRANSPARENT);
+        ExtTextOutW(dc_, kSize / 4, kSize / 4, 0, nullptr, &character, 1, nullptr);
+        GdiFlush();
+        const auto* first = static_cast<const unsigned char*>(bits_);
+        return {first, first + kStride * kSize};
+    }
+
+private:
+    static constexpr int kSize = 64;
+    static constexpr std::size_t kStride = kSize * 3; // already a multiple of 4
+    HDC dc_ = CreateCompatibleDC(nullptr);
+    void* bits_ = nullptr;
+    HBITMAP bitmap_ = nullptr;
+    HFONT font_ = nullptr;
+};
+
 } // namespace
+
+std::wstring NotDrawn(const LOGFONTW& font, const std::wstring& text)
+{
+    Glyphs glyphs(font);
+    // A private-use character: no face of the system has a glyph for it.
+    const std::vector<unsigned char> missing = glyphs.Of(L'\xE000');
+    const std::vector<unsigned char> blank = glyphs.Of(L' ');
+    std::wstring notDrawn;
+    for (const wchar_t character : text)
+    {
+        if (character == L' ' || character == L'\r' ||
+            notDrawn.find(character) != std::wstring::npos)
+        {
+            continue;
+        }
+        const std::vector<unsigned char> drawn = glyphs.Of(character);
+        if (drawn == missing || drawn == blank)
+        {
+            notDrawn += character;
+        }
+    }
+    return notDrawn;
+}
 
 bool SaveScreenshot(HWND window, const std::wstring& path)
 {

@@ -12,4 +12,9 @@ namespace driver
 // the window lies partly off the screen.
 bool SaveScreenshot(HWND window, const std::wstring& path);
 
+// The characters of the text that the font, with the faces the system links
+// to it, draws as it draws a character that no font has: as an empty box, or
+// not at all. Blanks are never counted.
+std::wstring NotDrawn(const LOGFONTW& font, const std::wstring& text);
+
 } // namespace driver

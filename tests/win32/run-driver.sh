@@ -1,16 +1,24 @@
 #!/usr/bin/env bash
-# Runs the Win32 driver under Wine on an X server of its own:
-#   run-driver.sh LOCALE CODEPAGE DPI PREFIX LOCALES SCREENSHOTS DRIVER PROGRAM BROKEN FAILING LAYOUT
+# Runs the Win32 driver, then the tests of the window made in-process, under
+# Wine on an X server of its own:
+#   run-driver.sh LOCALE CODEPAGE DPI GULIM PREFIX LOCALES SCREENSHOTS DRIVER WINDOW_TESTS
+#                 PROGRAM BROKEN FAILING LAYOUT
 # LOCALE is the locale Wine runs under, CODEPAGE the ANSI code page that must
-# give, DPI the screen's pixels per inch. LOCALES is where a Korean locale is
-# compiled for it, leaving the system's alone. The screenshots are saved in
+# give, DPI the screen's pixels per inch. GULIM is "installed" when PREFIX has a
+# face called 굴림, "missing" when it has none. LOCALES is where a Korean locale
+# is compiled for it, leaving the system's alone. The screenshots are saved in
 # SCREENSHOTS as PNG files.
 set -euo pipefail
-locale=$1 codepage=$2 dpi=$3 prefix=$4 locales=$5 screenshots=$6
-driver=$7 program=$8 broken=$9 failing=${10} layout=${11}
+locale=$1 codepage=$2 dpi=$3 gulim=$4 prefix=$5 locales=$6 screenshots=$7
+driver=$8 window_tests=$9 program=${10} broken=${11} failing=${12} layout=${13}
 here=$(cd "$(dirname "$0")" && pwd)
 
-"$here/../../cmake/wine/make-prefix.sh" "$prefix"
+wine_settings=$here/../../cmake/wine
+if [[ $gulim == missing ]]; then
+    "$wine_settings/make-prefix.sh" "$prefix" "$wine_settings/without-gulim.reg"
+else
+    "$wine_settings/make-prefix.sh" "$prefix"
+fi
 export WINEPREFIX=$prefix WINEDEBUG=-all
 if [[ $locale == ko_KR.* ]]; then
     mkdir -p "$locales"
@@ -26,7 +34,7 @@ fi
 work=$(mktemp -d)
 xvfb=
 cleanup() {
-    # Everything in the prefix is this test's own: RUN_SERIAL keeps others out.
+    # Everything in the prefix is this run's own: the prefix's lock keeps the others out.
     timeout 20 wineserver -k 2>/dev/null || true
     if [[ -n $xvfb ]]; then
         kill "$xvfb" 2>/dev/null || true
@@ -52,9 +60,12 @@ export DISPLAY=:$(head -n1 "$work/display")
 # A clean start: no desktop of an earlier run's X server left in the prefix.
 timeout 20 wineserver -k 2>/dev/null || true
 
-# Each run sets the density itself, so none inherits another's.
-timeout 30 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
-    >/dev/null 2>&1
+# Each run sets the density itself, so none inherits another's, and links the
+# fonts again under its own locale (see font-links.reg).
+printf 'Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Control Panel\\Desktop]\n"LogPixels"=dword:%08x\n' \
+    "$dpi" >"$work/density.reg"
+LC_ALL=$locale LANG=$locale "$wine_settings/import-settings.sh" \
+    "$wine_settings/font-links.reg" "$work/density.reg"
 
 mkdir -p "$screenshots"
 windows() { timeout 30 winepath -w "$@" 2>/dev/null; }
@@ -64,8 +75,10 @@ export CLASSDEMO_FAILING_PROGRAM=${paths[2]} CLASSDEMO_LAYOUT=${paths[3]}
 export CLASSDEMO_SCREENSHOTS=${paths[4]}
 export CLASSDEMO_ANSI_CODE_PAGE=$codepage CLASSDEMO_PIXELS_PER_INCH=$dpi
 
+export CLASSDEMO_GULIM=$gulim
 status=0
 LC_ALL=$locale LANG=$locale timeout 200 wine "$driver" || status=$?
+LC_ALL=$locale LANG=$locale timeout 60 wine "$window_tests" || status=$?
 
 for picture in "$screenshots"/*.bmp; do
     [[ -e $picture ]] || continue

@@ -1,6 +1,6 @@
 // The toolkit's floor: the same window, buttons and box written directly on Qt 6 Widgets, as a
 // short Qt program would, with nothing of the program's own layer.
-#include "FloorTexts.h"
+#include "FloorLook.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -51,7 +51,7 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON.ico")));
 
     QWidget window;
-    window.setWindowTitle(FromUtf8(floors::kMainTitle));
+    window.setWindowTitle(FromUtf8(expected::kMainTitle));
     QStringList families;
     for (const char* family : floors::kFontFamilies)
     {
@@ -61,13 +61,13 @@ int main(int argc, char** argv)
     font.setFamilies(families);
     font.setPixelSize(floors::kFontPixels);
     window.setFont(font);
-    const auto outer = floors::kWindow;
+    const auto outer = expected::kMainWindowArea;
     window.setGeometry(outer.x + floors::kFrameLeft, outer.y + floors::kFrameTop,
                        outer.width - floors::kFrameLeft - floors::kFrameRight,
                        outer.height - floors::kFrameTop - floors::kFrameBottom);
 
-    QPushButton* first = AddButton(window, floors::kButton1);
-    AddButton(window, floors::kButton2);
+    QPushButton* first = AddButton(window, expected::kButton1);
+    AddButton(window, expected::kButton2);
     window.show();
     first->setFocus();
     return QApplication::exec();

@@ -1,7 +1,7 @@
 // The floor no toolkit beats: the program's window, buttons and box drawn by hand on Xlib, with
 // Xft for the text, asking fontconfig for the same font. Everything it does, a toolkit must do
 // too; whatever a toolkit takes beyond it is the toolkit's own.
-#include "FloorTexts.h"
+#include "FloorLook.h"
 #include "IconPixels.h"
 #include "MainIconFile.h"
 
@@ -25,7 +25,7 @@ namespace
 {
 
 using floors::kFontPixels;
-using xdrive::Rect;
+using geometry::Rect;
 
 struct Rgb
 {
@@ -121,10 +121,10 @@ Floor::Floor(Display* display)
       netWmPid_(XInternAtom(display, "_NET_WM_PID", False)),
       netWmIcon_(XInternAtom(display, "_NET_WM_ICON", False)),
       icon_(floors::IconPixels(floors::kMainIconFile, sizeof floors::kMainIconFile)),
-      buttons_{{floors::kButton1.area, std::string(floors::kButton1.caption)},
-               {floors::kButton2.area, std::string(floors::kButton2.caption)}}
+      buttons_{{expected::kButton1.area, std::string(expected::kButton1.caption)},
+               {expected::kButton2.area, std::string(expected::kButton2.caption)}}
 {
-    const Rect outer = floors::kWindow;
+    const Rect outer = expected::kMainWindowArea;
     const Rect client{outer.x, outer.y, outer.width - floors::kFrameLeft - floors::kFrameRight,
                       outer.height - floors::kFrameTop - floors::kFrameBottom};
     XSetWindowAttributes attributes{};
@@ -133,7 +133,7 @@ Floor::Floor(Display* display)
     main_ = XCreateWindow(d_, root_, client.x, client.y, static_cast<unsigned>(client.width),
                           static_cast<unsigned>(client.height), 0, CopyFromParent, InputOutput,
                           CopyFromParent, CWBackPixel | CWEventMask, &attributes);
-    PrepareTopLevel(main_, std::string(floors::kMainTitle).c_str(), client);
+    PrepareTopLevel(main_, std::string(expected::kMainTitle).c_str(), client);
     XMapWindow(d_, main_);
     XFlush(d_);
 
@@ -275,7 +275,7 @@ void Floor::DrawBox(const Box& box)
 
 void Floor::OpenBox(int button)
 {
-    const auto& which = button == 0 ? floors::kButton1 : floors::kButton2;
+    const auto& which = button == 0 ? expected::kButton1 : expected::kButton2;
     Box box;
     for (std::string_view text = which.boxText;;)
     {

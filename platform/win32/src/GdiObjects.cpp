@@ -1,18 +1,62 @@
 #include "GdiObjects.h"
 
+#include "HangulFaces.h"
 #include "WideText.h"
+
+#include <utility>
 
 namespace win32backend
 {
 
-FontHandle MakeFont(const forms::Font& font)
+namespace
 {
-    const std::wstring name = Wide(font.Name);
+
+FontHandle MakeFace(const forms::Font& font, const std::wstring& face, BYTE charset)
+{
     return FontHandle(CreateFontW(
         font.Height, 0, 0, 0, (font.Style & forms::kBold) != 0 ? FW_BOLD : FW_NORMAL,
         (font.Style & forms::kItalic) != 0, (font.Style & forms::kUnderline) != 0,
-        (font.Style & forms::kStrikeOut) != 0, font.Charset, OUT_DEFAULT_PRECIS,
-        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, name.c_str()));
+        (font.Style & forms::kStrikeOut) != 0, charset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+        DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face.c_str()));
+}
+
+} // namespace
+
+FontHandle MakeFont(const forms::Font& font)
+{
+    const std::wstring asked = Wide(font.Name);
+    FontHandle made = MakeFace(font, asked, font.Charset);
+    if (made == nullptr ||
+        CompareStringOrdinal(FaceOf(made.get()).c_str(), -1, asked.c_str(), -1, TRUE) ==
+            CSTR_EQUAL ||
+        HasHangul(made.get()))
+    {
+        return made;
+    }
+    // The face is not installed (굴림 is not, on a Windows outside Korea), and
+    // the font mapper's stand-in, chosen for the system's code page, has no
+    // Hangul: the texts would show as empty boxes. A face with Hangul stands in
+    // instead, at the same height and style: the one the mapper picks for the
+    // Hangul character set, else Malgun Gothic (every Windows since Vista has
+    // it), else any installed one.
+    const std::pair<std::wstring, BYTE> standIns[] = {
+        {asked, HANGUL_CHARSET},
+        {L"Malgun Gothic", HANGUL_CHARSET},
+        {AnyFaceWithHangul(), HANGUL_CHARSET},
+    };
+    for (const auto& [face, charset] : standIns)
+    {
+        if (face.empty())
+        {
+            continue;
+        }
+        if (FontHandle standIn = MakeFace(font, face, charset);
+            standIn != nullptr && HasHangul(standIn.get()))
+        {
+            return standIn;
+        }
+    }
+    return made;
 }
 
 Brush::Brush(forms::Color color)

@@ -15,7 +15,8 @@ struct GdiObjectDeleter
 };
 using FontHandle = std::unique_ptr<std::remove_pointer_t<HFONT>, GdiObjectDeleter>;
 
-// The layout's font at its height in pixels, already scaled to the screen.
+// The layout's font at its height in pixels, already scaled to the screen: its
+// own face where it is installed, else one that has Hangul.
 FontHandle MakeFont(const forms::Font& font);
 
 // A brush for a layout colour: the system's own for a system colour, which is

@@ -1,7 +1,7 @@
 #include "Win32WindowSystem.h"
 
 #include "MessageBoxes.h"
-#include "NewerApi.h"
+#include "NewerWindowsApi.h"
 #include "Win32Window.h"
 #include "rtl/Exception.h"
 

@@ -2,13 +2,8 @@
 // changes it: WM_DPICHANGED sent to the program's own window. After every
 // change, the window and its buttons are what the stored layout gives at that
 // density, and the layer's bounds agree with the window's.
+#include "FormInProcess.h"
 #include "TForm1.h"
-#include "forms/Application.h"
-#include "win32backend/Win32Platform.h"
-
-#include <windows.h>
-
-#include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
@@ -50,47 +45,12 @@ int FontHeight(HWND control)
                : 0;
 }
 
-BOOL CALLBACK FindForm(HWND window, LPARAM found) noexcept
-{
-    wchar_t name[64] = {};
-    GetClassNameW(window, name, 64);
-    if (std::wstring(name) == L"classdemo.Form")
-    {
-        *reinterpret_cast<HWND*>(found) = window;
-        return FALSE;
-    }
-    return TRUE;
-}
+using DensityChange = inprocess::FormInProcess;
 
-HWND ChildWithText(HWND parent, const std::u16string& text)
+TEST_F(DensityChange, EveryRoundTripComesBackToTheStoredLayout)
 {
-    for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr;
-         child = GetWindow(child, GW_HWNDNEXT))
-    {
-        wchar_t shown[256] = {};
-        GetWindowTextW(child, shown, 256);
-        if (std::u16string(shown, shown + lstrlenW(shown)) == text)
-        {
-            return child;
-        }
-    }
-    return nullptr;
-}
-
-TEST(DensityChange, EveryRoundTripComesBackToTheStoredLayout)
-{
-    TApplication application(win32backend::MakeWin32Platform());
-    application.Initialize();
-    application.CreateForm(&Form1);
-    Form1->Show();
-    HWND window = nullptr;
-    EnumThreadWindows(GetCurrentThreadId(), &FindForm, reinterpret_cast<LPARAM>(&window));
-    ASSERT_NE(window, nullptr);
-    const HWND buttons[] = {ChildWithText(window, Form1->Button1->Caption()),
-                            ChildWithText(window, Form1->Button2->Caption())};
-    ASSERT_NE(buttons[0], nullptr);
-    ASSERT_NE(buttons[1], nullptr);
-    ASSERT_EQ(Form1->PixelsPerInch(), 96) << "the driver's screen is at 96 dpi";
+    const HWND window = main_;
+    const HWND buttons[] = {button1_, button2_};
 
     const struct
     {
@@ -101,6 +61,7 @@ TEST(DensityChange, EveryRoundTripComesBackToTheStoredLayout)
         forms::Bounds button2;
         int fontHeight;
     } steps[] = {
+        // From whatever density the run's screen has.
         {144, 921, 288, {60, 60, 698, 38}, {60, 132, 698, 38}, -18},
         {96, 614, 192, {40, 40, 465, 25}, {40, 88, 465, 25}, -12},
         {192, 1228, 384, {80, 80, 930, 50}, {80, 176, 930, 50}, -24},

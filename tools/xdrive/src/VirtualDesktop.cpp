@@ -75,7 +75,7 @@ VirtualDesktop::VirtualDesktop(const DesktopOptions& options) : dir_("xdrive-des
     runtimeDir_ = dir_.MakePrivateSubdir("runtime");
     try
     {
-        StartServer();
+        StartServer(options);
         if (options.windowManager)
         {
             StartWindowManager();
@@ -105,7 +105,7 @@ void VirtualDesktop::ShutDown() noexcept
     }
 }
 
-void VirtualDesktop::StartServer()
+void VirtualDesktop::StartServer(const DesktopOptions& options)
 {
     int fds[2] = {-1, -1};
     if (::pipe2(fds, O_CLOEXEC) != 0)
@@ -117,8 +117,10 @@ void VirtualDesktop::StartServer()
 
     const auto log = dir_.Path() / "Xvfb.log";
     SpawnOptions spawn;
+    const std::string screen =
+        std::to_string(options.screenWidth) + "x" + std::to_string(options.screenHeight) + "x24";
     spawn.argv = {"Xvfb",    "-displayfd", std::to_string(displayWrite.Get()),
-                  "-screen", "0",          "1024x768x24",
+                  "-screen", "0",          screen,
                   "-dpi",    "96",         "-nolisten",
                   "tcp",     "-noreset"};
     spawn.stdoutPath = log;

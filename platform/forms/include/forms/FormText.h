@@ -22,7 +22,9 @@
 //     it must fit 32 signed bits;
 //   - a string: 'quoted' pieces (a doubled '' is one quote) and #NNNNN codes,
 //     each one UTF-16 code unit in decimal, written side by side with nothing
-//     between them; pieces may also be joined with '+' across lines;
+//     between them; pieces may also be joined with '+' across lines; it may
+//     hold no NUL and no half of a surrogate pair alone, which no window text
+//     can carry;
 //   - an identifier: a bare name such as clBtnFace, True or Button1Click;
 //   - a set of identifiers in square brackets, [] being the empty set.
 // Keywords and names ignore the case of ASCII letters. Spaces, tabs and line

@@ -15,11 +15,13 @@ namespace xdrive
 struct DesktopOptions
 {
     bool windowManager = true; // openbox
+    int screenWidth = 1024;
+    int screenHeight = 768;
 };
 
-// A private X desktop: Xvfb, a 1024x768 screen at 96 dpi, on a display number it picks itself,
-// since other servers may run on this machine, and openbox on it. Both are ready when the
-// constructor returns, and gone, reaped, when the destructor does.
+// A private X desktop: Xvfb, a screen at 96 dpi (1024x768 unless asked otherwise), on a display
+// number it picks itself, since other servers may run on this machine, and openbox on it. Both
+// are ready when the constructor returns, and gone, reaped, when the destructor does.
 class VirtualDesktop
 {
 public:
@@ -37,7 +39,7 @@ public:
     Environment ProgramEnvironment() const;
 
 private:
-    void StartServer();
+    void StartServer(const DesktopOptions& options);
     void ShutDown() noexcept;
     void StartWindowManager();
 

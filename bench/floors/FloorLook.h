@@ -1,17 +1,12 @@
 #pragma once
 
-// What the floors show: the same window and box as the program, as the end-to-end tests hold
-// the program to them. Texts are UTF-8.
+// How the floors look like the program beyond what it shows (expected/Program.h): the font it
+// asks for, and the frame openbox draws around its window.
 
 #include "expected/Program.h"
 
 namespace floors
 {
-
-inline constexpr auto kMainTitle = expected::kMainTitle;
-inline constexpr auto kWindow = expected::kMainWindowArea; // the outer rectangle
-inline constexpr auto kButton1 = expected::kButton1;
-inline constexpr auto kButton2 = expected::kButton2;
 
 // The family list the program asks fontconfig for, at 12 pixels.
 inline constexpr const char* kFontFamilies[] = {"Gulim", "굴림", "Baekmuk Gulim", "NanumGothic"};
