@@ -94,6 +94,11 @@ void TForm::Close()
 
 void TForm::ScaleTo(int pixelsPerInch)
 {
+    // A screen that says nothing of its density leaves the form as it is.
+    if (pixelsPerInch <= 0)
+    {
+        return;
+    }
     if (!stored_)
     {
         StoredLayout stored{pixelsPerInch_, bounds_.width, bounds_.height, font_.Height, {}};
