@@ -35,6 +35,9 @@ packages=(
     # benchmarks: the harness watches the screen through DAMAGE, and the raw floor draws
     # its text with Xft
     libxdamage-dev libxft-dev
+    # releases: the Debian package checked as a distribution checks it, the Windows zip
+    # unpacked, and what differs between two builds shown when they should be the same
+    lintian unzip zip diffoscope
 )
 
 missing=()

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The Debian package as a user meets it: built with CPack, installed with apt, started from
-# its desktop entry's command on a virtual X desktop, where it must show its window, then
-# removed, leaving none of its files behind. Installing touches the machine, so this runs
-# only as root (as CI does); anyone else is told and it passes over.
+# The Debian package as a reviewer and a user meet it: built with CPack, checked by lintian,
+# installed with apt, started from its desktop entry's command on a virtual X desktop, where
+# it must show its window, then removed, leaving none of its files behind. Installing touches
+# the machine, so this runs only as root (as CI does); anyone else is told and it passes over.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -61,6 +61,11 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 libqt6gui6 libqt6core6 "fonts-baekmuk | fonts-nanum"; do
     [[ $depends == *"$needed"* ]] || fail "the package does not depend on $needed: $depends"
 done
+
+# As a distribution's reviewer sees it: no error and no warning. Run as root, lintian says
+# so on every run; that line is left out of the message.
+lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
+    fail "lintian finds fault with the package: $(grep -v 'root privileges' "$work/lintian.log")"
 
 export DEBIAN_FRONTEND=noninteractive
 installed=yes

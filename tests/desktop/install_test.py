@@ -64,14 +64,15 @@ class InstallTest(unittest.TestCase):
                                  APP_ID + ".png")
                 self.assertEqual(png_size(icon), (size, size))
 
-    def test_the_metadata_names_the_entry_and_a_screenshot(self):
+    def test_the_metadata_names_the_entry_and_the_licence_and_no_address(self):
         metainfo = self.path("share", "metainfo", APP_ID + ".metainfo.xml")
         self.validate(["appstreamcli", "validate", "--no-net", metainfo])
         with open(metainfo, encoding="utf-8") as xml:
             text = xml.read()
         self.assertIn(f'<launchable type="desktop-id">{APP_ID}.desktop</launchable>', text)
-        self.assertIn("<screenshot type=\"default\">", text)
-
+        self.assertIn("<project_license>MIT</project_license>", text)
+        # We own no web site, so neither a home page nor a screenshot can be named.
+        self.assertNotIn("://", text)
 
 if __name__ == "__main__":
     if len(sys.argv) != 2:

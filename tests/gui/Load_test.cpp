@@ -5,11 +5,11 @@
 #include "LiveObjects.h"
 #include "OpenBoxes.h"
 #include "ShownMainWindow.h"
+#include "UserClick.h"
 #include "Watchdog.h"
 #include "WindowTakesInput.h"
 
 #include <QPushButton>
-#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -75,7 +75,7 @@ TEST_F(Load, TenThousandDemonstrationsOneAfterAnotherLeaveNothingBehind)
                 PressOk(*box);
             }
         });
-        QTest::mouseClick(&ButtonOf(expected), Qt::LeftButton);
+        UserClick(ButtonOf(expected));
 
         const bool right = seen.size() == 1 && seen[0].title == expected.caption &&
                            seen[0].text == expected.report && aliveInside == before_ + 1 &&
@@ -164,7 +164,7 @@ TEST_F(Load, FiftyBoxesOpenAtOnceCloseInAnyOrder)
                     steps.Then([&closeNext] { closeNext(0); });
                 }
             });
-            QTest::mouseClick(&ButtonOf(demonstration), Qt::LeftButton);
+            UserClick(ButtonOf(demonstration));
 
             // Its box closed and every run opened inside it over, this run is over too.
             EXPECT_TRUE(runs[i].boxClosed) << "run " << i << " returned with its box open";

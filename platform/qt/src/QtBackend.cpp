@@ -51,10 +51,6 @@ public:
         loss_ = std::make_unique<X11WindowLoss>();
         names_ = std::make_unique<X11WindowNames>();
         signals_ = std::make_unique<QuitOnSignals>([this] { Quit(); });
-        // The layer ends the program when the main window closes, not when the
-        // last window does: a box left open must not keep it alive, nor a box
-        // closed last end it early.
-        QApplication::setQuitOnLastWindowClosed(false);
         QPixmap icon;
         if (!iconBytes.empty() &&
             icon.loadFromData(reinterpret_cast<const uchar*>(iconBytes.data()),

@@ -1,0 +1,109 @@
+"""Every released file says the project's version: versions.py VERSION PACKAGE...
+
+A Debian package must be named for it and say it in its control data, its changelog, its
+AppStream release and its manual page; a Windows zip must be named for it and hold a program
+whose version resource, and a read-me, that say it. Each is read from the package itself."""
+
+import gzip
+import io
+import os
+import re
+import struct
+import subprocess
+import sys
+import tarfile
+import unittest
+import xml.etree.ElementTree as ElementTree
+import zipfile
+
+APP_ID = "org.example.classdemo"
+
+
+def utf16(text):
+    return text.encode("utf-16-le")
+
+
+def version_resource(program):
+    """The fixed file and product versions, and the string table's two, of a PE program."""
+    start = program.find(utf16("VS_VERSION_INFO"))
+    if start < 0:
+        raise AssertionError("the program has no version resource")
+    fixed = program.find(struct.pack("<I", 0xFEEF04BD), start)
+    _, _, file_ms, file_ls, product_ms, product_ls = struct.unpack_from("<6I", program, fixed)
+
+    def dotted(high, low):
+        return f"{high >> 16}.{high & 0xFFFF}.{low >> 16}.{low & 0xFFFF}"
+
+    def string_value(name):
+        key = program.find(utf16(name) + b"\0\0", fixed)
+        if key < 0:
+            raise AssertionError(f"the version resource has no {name}")
+        # The value follows its key's terminator, padded to a 32-bit boundary.
+        at = key + len(utf16(name)) + 2
+        at += -at % 4
+        end = at
+        while program[end:end + 2] != b"\0\0":
+            end += 2
+        return program[at:end].decode("utf-16-le")
+
+    return {"fixed file version": dotted(file_ms, file_ls),
+            "fixed product version": dotted(product_ms, product_ls),
+            "FileVersion": string_value("FileVersion"),
+            "ProductVersion": string_value("ProductVersion")}
+
+
+class Versions(unittest.TestCase):
+    def check_deb(self, deb):
+        self.assertEqual(os.path.basename(deb), f"classdemo_{VERSION}_amd64.deb")
+        control = subprocess.run(["dpkg-deb", "-f", deb, "Version"], capture_output=True,
+                                 text=True, check=True).stdout.strip()
+        self.assertEqual(control, VERSION, "the control data")
+        files = subprocess.run(["dpkg-deb", "--fsys-tarfile", deb], capture_output=True,
+                               check=True).stdout
+        with tarfile.open(fileobj=io.BytesIO(files)) as tar:
+            def read(path):
+                return tar.extractfile("./usr/share/" + path).read()
+
+            changelog = gzip.decompress(read("doc/classdemo/changelog.gz")).decode()
+            self.assertRegex(changelog.splitlines()[0], rf"^classdemo \({re.escape(VERSION)}\) ",
+                             "the changelog's latest entry")
+            metainfo = ElementTree.fromstring(read(f"metainfo/{APP_ID}.metainfo.xml"))
+            self.assertEqual(metainfo.find("releases/release").get("version"), VERSION,
+                             "the AppStream metadata's latest release")
+            page = gzip.decompress(read("man/man1/classdemo.1.gz")).decode()
+            heading = next(line for line in page.splitlines() if line.startswith(".TH "))
+            self.assertIn(f'"classdemo {VERSION}"', heading, "the manual page's heading")
+
+    def check_zip(self, download):
+        self.assertEqual(os.path.basename(download), f"classdemo-{VERSION}-win64.zip")
+        with zipfile.ZipFile(download) as archive:
+            def read(name):
+                member = next(m for m in archive.namelist() if m.endswith("/" + name))
+                return archive.read(member)
+
+            four_parts = ".".join((VERSION.split(".") + ["0"] * 4)[:4])
+            resource = version_resource(read("classdemo.exe"))
+            self.assertEqual(resource, {"fixed file version": four_parts,
+                                        "fixed product version": four_parts,
+                                        "FileVersion": VERSION, "ProductVersion": VERSION},
+                             "the program's version resource")
+            first_line = read("README.txt").decode("utf-8-sig").splitlines()[0]
+            self.assertEqual(first_line, f"classdemo {VERSION}", "the read-me")
+
+    def test_every_package_says_the_project_version(self):
+        for package in PACKAGES:
+            with self.subTest(package=os.path.basename(package)):
+                if package.endswith(".deb"):
+                    self.check_deb(package)
+                elif package.endswith(".zip"):
+                    self.check_zip(package)
+                else:
+                    self.fail(f"{package} is neither a Debian package nor a zip")
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 3:
+        sys.exit("usage: versions.py VERSION PACKAGE...")
+    VERSION, PACKAGES = sys.argv[1], sys.argv[2:]
+    del sys.argv[1:]
+    unittest.main(verbosity=2)
