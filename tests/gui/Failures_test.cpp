@@ -60,6 +60,7 @@ protected:
     void SetUp() override
     {
         form_ = Owned<TProbeForm>(new TProbeForm(Application));
+        Application->OpenWindow(*form_);
         forms::BindLayout(*form_, form_->Names(), kProbeLayout, "TPROBEFORM", 96);
         form_->Show();
     }

@@ -7,7 +7,7 @@
 #include "ShownMainWindow.h"
 #include "UserClick.h"
 #include "Watchdog.h"
-#include "WindowAnswers.h"
+#include "WindowTakesInput.h"
 
 #include <QPushButton>
 
@@ -135,7 +135,7 @@ TEST_F(Load, FiftyBoxesOpenAtOnceCloseInAnyOrder)
             run.boxClosed = true;
             if (k + 1 < closing.size())
             {
-                EXPECT_TRUE(Answers(*window_)) << "with " << closing.size() - k - 1 << " open";
+                EXPECT_TRUE(TakesInput(*window_)) << "with " << closing.size() - k - 1 << " open";
                 steps.Then([&closeNext, k] { closeNext(k + 1); });
             }
         };
@@ -154,7 +154,7 @@ TEST_F(Load, FiftyBoxesOpenAtOnceCloseInAnyOrder)
                 }
                 EXPECT_EQ(OpenBoxes().size(), i + 1);
                 EXPECT_EQ(LiveObjects(), before_ + i + 1) << "each open run holds its object";
-                EXPECT_TRUE(Answers(*window_)) << "with " << i + 1 << " open";
+                EXPECT_TRUE(TakesInput(*window_)) << "with " << i + 1 << " open";
                 if (i + 1 < runs.size())
                 {
                     open(i + 1);
@@ -180,7 +180,7 @@ TEST_F(Load, FiftyBoxesOpenAtOnceCloseInAnyOrder)
         EXPECT_TRUE(std::all_of(runs.begin(), runs.end(), [](const Run& r) { return r.returned; }));
         EXPECT_TRUE(OpenBoxes().empty());
         EXPECT_EQ(LiveObjects(), before_);
-        EXPECT_TRUE(Answers(*window_));
+        EXPECT_TRUE(TakesInput(*window_));
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "BoxCopy.h"
 #include "BoxLook.h"
-#include "Lines.h"
+#include "LineBreaks.h"
 #include "X11DialogType.h"
 
 #include <QEventLoop>
@@ -28,7 +28,7 @@ public:
     {
     }
 
-    ~ProgramBox() override { around_.loss.Forget(*this); }
+    ~ProgramBox() override { around_.loss.StopWatching(*this); }
 
     ProgramBox(const ProgramBox&) = delete;
     ProgramBox& operator=(const ProgramBox&) = delete;
@@ -101,7 +101,7 @@ void ShowBox(QMessageBox::Icon icon, const QString& title, const QString& text, 
     // The icon and the button come once the box has its look: given to the box as it is
     // made, they would be looked for in the desktop's icon themes first (a third of the first
     // box's time), only to be drawn by the look or left out.
-    ProgramBox box(QMessageBox::NoIcon, title, LinesOf(text), owned, around);
+    ProgramBox box(QMessageBox::NoIcon, title, WithLineBreaks(text), owned, around);
     // Never rich text: a report that happens to look like HTML shows as written.
     box.setTextFormat(Qt::PlainText);
     // A box without an owner is a window of its own: a dialog would be made transient for

@@ -24,16 +24,27 @@ QtWindowSystem::QtWindowSystem(const std::string& programName, std::string_view 
     }
 }
 
-int QtWindowSystem::ScreenPixelsPerInch() const
+// Which scaling is in force: Qt's own. Qt lays widgets out in device independent pixels and
+// multiplies them by the screen's device pixel ratio (QT_SCALE_FACTOR, Xft.dpi, the desktop's
+// scale), passing the whole ratio through; what it reports as the logical density is what is
+// left (96 under QT_SCALE_FACTOR and Xft.dpi alike, which the desktop tests hold to exactly
+// twice the size at twice the density). The layer's rule therefore only maps a layout stored at
+// another density to Qt's logical pixels, and never scales again what Qt scales. Qt moves a
+// window between screens by itself, so this backend never reports a change of density.
+int QtWindowSystem::PixelsPerInchAt(const forms::Bounds& outer) const
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QScreen* screen = QGuiApplication::screenAt(QPoint(outer.left, outer.top));
+    if (screen == nullptr)
+    {
+        screen = QGuiApplication::primaryScreen();
+    }
     return screen == nullptr ? 96 : static_cast<int>(std::lround(screen->logicalDotsPerInch()));
 }
 
 std::unique_ptr<forms::backend::WindowPeer>
-QtWindowSystem::MakeWindow(std::function<void()> onClosed)
+QtWindowSystem::MakeWindow(forms::backend::WindowEvents events)
 {
-    auto window = std::make_unique<QtWindow>(std::move(onClosed), desktop_.WindowLoss());
+    auto window = std::make_unique<QtWindow>(std::move(events.onClosed), desktop_.WindowLoss());
     // The first window made is the main window.
     if (mainWindow_.isNull())
     {

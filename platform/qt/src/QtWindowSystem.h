@@ -21,8 +21,9 @@ public:
     // Raises an Exception when there is no display to show anything on.
     QtWindowSystem(const std::string& programName, std::string_view iconBytes);
 
-    int ScreenPixelsPerInch() const override;
-    std::unique_ptr<forms::backend::WindowPeer> MakeWindow(std::function<void()> onClosed) override;
+    int PixelsPerInchAt(const forms::Bounds& outer) const override;
+    std::unique_ptr<forms::backend::WindowPeer>
+    MakeWindow(forms::backend::WindowEvents events) override;
     void Run() override;
     void Quit() override;
     void ShowMessageBox(const forms::backend::BoxRequest& box) override;

@@ -107,7 +107,7 @@ void FrameExtentsRequest::Ask()
     asked_ = true;
 }
 
-FrameExtents FrameExtentsRequest::Answer()
+FrameExtents FrameExtentsRequest::WaitForExtents()
 {
     if (answer_)
     {

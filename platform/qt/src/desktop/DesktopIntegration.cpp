@@ -21,7 +21,7 @@ DesktopIntegration::DesktopIntegration(const std::string& programName, std::func
     }
     // Qt sees the program's name and nothing of its command line.
     application_ = std::make_unique<QApplication>(argumentCount_, arguments_.data());
-    log_.Started();
+    log_.PassOnHeldMessages();
     // Wayland names the program's windows with it; the desktop finds the entry by it.
     QGuiApplication::setDesktopFileName(QStringLiteral(CLASSDEMO_APP_ID));
     InstallAccessibleRoles();

@@ -1,4 +1,4 @@
-#include "WindowAnswers.h"
+#include "WindowTakesInput.h"
 
 #include "UserClick.h"
 
@@ -26,7 +26,7 @@ protected:
 
 } // namespace
 
-bool Answers(QWidget& window)
+bool TakesInput(QWidget& window)
 {
     PressSeen filter;
     window.installEventFilter(&filter);
