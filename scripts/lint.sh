@@ -14,6 +14,9 @@ fi
 mapfile -t sources < <(git ls-files '*.cpp' '*.h')
 clang-format-14 --dry-run -Werror "${sources[@]}"
 
+# The layering: no module includes one above it, and no circle inside one.
+scripts/check-includes.py
+
 # clang knows no execution character set but UTF-8, and the names do not depend on it.
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -89,13 +89,13 @@ void AwaitFocus(ScreenWatch& watch, const Subject& subject, unsigned long client
 }
 
 // The main window shown and drawn: the run's start, up to the screen standing still.
-struct Started
+struct DrawnWindow
 {
     const ShownWindow* window = nullptr;
     Clock::time_point drawnAt;
 };
 
-Started AwaitDrawnWindow(ScreenWatch& watch, Clock::time_point exec, const Settings& settings)
+DrawnWindow AwaitDrawnWindow(ScreenWatch& watch, Clock::time_point exec, const Settings& settings)
 {
     const ShownWindow& window = watch.WaitShown(expected::kMainTitle, exec, settings.timeout);
     const auto drawn =

@@ -4,7 +4,7 @@ typed with XTest, so they take the road a keyboard's would."""
 import unittest
 
 from desktop_session import Session, poll_until, program_path, wait_for_exit, watchdog
-from program_facts import BUTTON1, BUTTON2, BUTTONS, MAIN_TITLE
+from program_facts import BUTTON1, BUTTON2, MAIN_TITLE
 
 # (name, keys that move the focus, key that presses, the box that opens, key that closes it)
 TAB_ORDER_CASES = [
@@ -14,6 +14,14 @@ TAB_ORDER_CASES = [
     ("shift+tab moves back", ["Tab", "shift+Tab"], "Return", BUTTON1, "Return"),
     ("shift+tab from the first wraps to the last", ["shift+Tab"], "KP_Enter", BUTTON2,
      "Escape"),
+]
+
+# (name, keyboard layout, the keys typed for Ctrl+C, the box, keys that open it): a layout with
+# no Latin letters copies with the key at C's place, as on Windows.
+COPY_CASES = [
+    ("Button1's box", "us", "ctrl+c", BUTTON1, []),
+    ("Button2's box", "us", "ctrl+c", BUTTON2, ["Tab"]),
+    ("a layout with no Latin letters", "ru", "ctrl+Cyrillic_es", BUTTON1, []),
 ]
 
 SEPARATOR = "---------------------------"
@@ -71,11 +79,12 @@ class KeyboardTest(unittest.TestCase):
                 self.close_with_keyboard()
 
     def test_ctrl_c_in_a_box_copies_caption_text_and_buttons(self):
-        for button, moves in zip(BUTTONS, ([], ["Tab"])):
-            with self.subTest(button.name):
+        for name, layout, copy_keys, button, moves in COPY_CASES:
+            with self.subTest(name):
+                self.session.run(["setxkbmap", layout])
                 self.start_program()
                 box = self.open_box(moves, "space", button)
-                self.session.keys("ctrl+c")
+                self.session.keys(copy_keys)
                 poll_until(5, lambda: self.clipboard() == copied_box(button))
                 self.assertEqual(self.clipboard(), copied_box(button))
                 self.session.keys("Return")

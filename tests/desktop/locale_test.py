@@ -1,5 +1,6 @@
 """The box's one button speaks the desktop's language, as a Windows message box's does, and
-shows its word alone, with no stock icon beside it. Read through AT-SPI and seen on the screen."""
+shows its word alone, with no stock icon beside it. A right-to-left language changes that word
+and nothing else: the windows are not mirrored. Read through AT-SPI and seen on the screen."""
 
 import tempfile
 import unittest
@@ -21,6 +22,14 @@ LOCALE_CASES = [
 ]
 
 
+# (what the desktop says, its locale, the button's word): languages whose Qt translation asks
+# for right-to-left windows.
+RIGHT_TO_LEFT_CASES = [
+    ("Hebrew", "he_IL.UTF-8", "אישור"),
+    ("Arabic", "ar_EG.UTF-8", "حسنًا"),
+]
+
+
 # Text smoothed in grey, not in the colours of a screen's subpixels, so that colour on the
 # button can only come from a picture.
 GREY_TEXT = {"Xft.antialias": 1, "Xft.rgba": "none"}
@@ -37,24 +46,34 @@ def coloured_pixels(image, inset):
     return count
 
 
+def coloured_columns(image):
+    """The columns that hold pixels of clear colour: where the box's icon is."""
+    return [x for x in range(image.width) for y in range(image.height)
+            if max(image.pixel(x, y)) - min(image.pixel(x, y)) >= 25]
+
+
 class LocaleTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.locales = tempfile.TemporaryDirectory(prefix="classdemo-locales-")
-        compile_locales(cls.locales.name, ["en_US.UTF-8", "ko_KR.UTF-8"])
+        compile_locales(cls.locales.name, ["en_US.UTF-8", "ko_KR.UTF-8"] +
+                        [locale for _, locale, _ in RIGHT_TO_LEFT_CASES])
 
     @classmethod
     def tearDownClass(cls):
         cls.locales.cleanup()
 
+    def start(self, session, env):
+        session.start_x(resources=GREY_TEXT)
+        program = session.start_program(program_path(), {
+            **atspi.ACCESSIBILITY_ON, "LOCPATH": self.locales.name, **env})
+        main = session.wait_for_window(MAIN_TITLE, program)
+        return program, main, atspi.application(session, program)
+
     def test_the_ok_button_in_each_language(self):
         for name, env, word in LOCALE_CASES:
             with self.subTest(name), Session() as session:
-                session.start_x(resources=GREY_TEXT)
-                program = session.start_program(program_path(), {
-                    **atspi.ACCESSIBILITY_ON, "LOCPATH": self.locales.name, **env})
-                session.wait_for_window(MAIN_TITLE, program)
-                app = atspi.application(session, program)
+                _, _, app = self.start(session, env)
                 atspi.press(atspi.push_buttons(atspi.window(app, None, MAIN_TITLE))[0])
                 box = atspi.window(app, pyatspi.ROLE_ALERT, BUTTON1.box_title)
                 buttons = atspi.push_buttons(box)
@@ -65,6 +84,30 @@ class LocaleTest(unittest.TestCase):
                                            extents.height))
                 self.assertLess(coloured_pixels(face, inset=4), 3,
                                  f"the {word} button shows an icon beside its word")
+
+    def test_right_to_left_languages_mirror_no_window(self):
+        with Session() as session:
+            _, main, _ = self.start(session, {"LANG": "en_US.UTF-8"})
+            left_to_right = session.screenshot(session.geometry(main))
+        for name, locale, word in RIGHT_TO_LEFT_CASES:
+            with self.subTest(name), Session() as session:
+                _, main, app = self.start(session, {"LANG": locale})
+                shown = session.screenshot(session.geometry(main))
+                self.assertTrue(shown.pixels == left_to_right.pixels,
+                                "the main window is drawn otherwise than in English")
+
+                atspi.press(atspi.push_buttons(atspi.window(app, None, MAIN_TITLE))[0])
+                box = atspi.window(app, pyatspi.ROLE_ALERT, BUTTON1.box_title)
+                buttons = atspi.push_buttons(box)
+                self.assertEqual([b.name for b in buttons], [word], atspi.describe(box))
+                area = box.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                button = buttons[0].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                icon = coloured_columns(session.screenshot(
+                    (area.x, area.y, area.width, button.y - area.y)))
+                self.assertTrue(icon, "the box shows no icon")
+                self.assertLess(max(icon), area.width // 2, "the icon is not on the left")
+                self.assertGreater(button.x - area.x, area.width // 2,
+                                   "the button is not on the right")
 
 
 if __name__ == "__main__":

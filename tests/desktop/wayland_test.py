@@ -43,6 +43,19 @@ class WaylandTest(unittest.TestCase):
             # desktop entry it names.
             self.assertEqual(set(re.findall(r'set_app_id\("([^"]*)"\)', session.output(program))),
                              {APP_ID})
+            # Each box is a window of its own, tied to none (a parent would make it the main
+            # window's), whose size is fixed, so that the compositor neither resizes nor
+            # maximises it.
+            log = session.output(program)
+            toplevels = re.findall(r"get_toplevel\(new id xdg_toplevel@(\d+)\)", log)
+            self.assertEqual(len(toplevels), 1 + len(BUTTONS), "one main window and two boxes")
+            for toplevel in toplevels[1:]:
+                request = rf"xdg_toplevel@{toplevel}\.(set_min_size|set_max_size|set_parent)"
+                sizes = {name: rest for name, rest in
+                         re.findall(request + r"\(([^)]*)\)", log)}
+                self.assertNotIn("set_parent", sizes, f"box {toplevel} has an owner")
+                self.assertEqual(sizes.get("set_min_size"), sizes.get("set_max_size"))
+                self.assertNotEqual(sizes.get("set_min_size", "0, 0"), "0, 0")
             self.assertNotIn("xcb", session.output(program),
                              "the program reached for X11 on a Wayland desktop")
 

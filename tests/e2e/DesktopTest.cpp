@@ -17,7 +17,7 @@ void DesktopTest::StartProgram()
 xdrive::WindowId DesktopTest::StartProgramShowing(const std::filesystem::path& program,
                                                   std::string_view title)
 {
-    program_ = std::make_unique<xdrive::Program>(program, desktop_.ProgramEnvironment());
+    program_ = std::make_unique<xdrive::Program>(program, environment_);
     return xdrive::WaitForProgramWindow(Server(), *program_, title, xdrive::kStartTimeout);
 }
 

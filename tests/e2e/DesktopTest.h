@@ -2,6 +2,7 @@
 
 #include "expected/Program.h"
 #include "xdrive/Connection.h"
+#include "xdrive/Environment.h"
 #include "xdrive/Input.h"
 #include "xdrive/Program.h"
 #include "xdrive/Timeouts.h"
@@ -33,10 +34,15 @@ std::string CaseName(const ::testing::TestParamInfo<Case>& instance)
 class DesktopTest : public ::testing::Test
 {
 protected:
-    explicit DesktopTest(const xdrive::DesktopOptions& options = {}) : desktop_(options) {}
+    explicit DesktopTest(const xdrive::DesktopOptions& options = {})
+        : desktop_(options), environment_(desktop_.ProgramEnvironment())
+    {
+    }
 
     // The X server the desktop runs on.
     xdrive::Connection& Server() { return desktop_.Server(); }
+    // What the program starts with; a test may edit it before it starts the program.
+    xdrive::Environment& ProgramEnvironment() { return environment_; }
     xdrive::WindowId MainWindow() const { return mainWindow_; }
 
     // Starts the program and waits for its main window.
@@ -64,6 +70,7 @@ protected:
 
 private:
     xdrive::VirtualDesktop desktop_;
+    xdrive::Environment environment_;
     std::unique_ptr<xdrive::Program> program_; // ends before the desktop does
     xdrive::WindowId mainWindow_ = 0;
 };

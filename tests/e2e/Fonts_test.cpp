@@ -2,11 +2,11 @@
 // Hangul, it says once which package to install.
 #include "DesktopTest.h"
 #include "FreshSessionTest.h"
+#include "OnlyTheseFonts.h"
 #include "xdrive/Input.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <ostream>
 #include <vector>
 
@@ -32,21 +32,8 @@ class WithTheseFontsOnly : public FreshSessionTest, public ::testing::WithParamI
 protected:
     void SetUp() override
     {
-        // Each font linked into a folder of its own, and a fontconfig configuration that
-        // knows that folder and nothing else.
-        const auto fonts = fontsDir_.Path() / "fonts";
-        std::filesystem::create_directories(fonts);
-        for (const auto& file : GetParam().files)
-        {
-            std::filesystem::create_symlink(file, fonts / file.filename());
-        }
-        const auto config = fontsDir_.Path() / "fonts.conf";
-        std::ofstream(config) << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM "
-                                 "\"fonts.dtd\">\n<fontconfig>\n  <dir>"
-                              << fonts.string() << "</dir>\n  <cachedir>"
-                              << (fontsDir_.Path() / "cache").string()
-                              << "</cachedir>\n</fontconfig>\n";
-        ProgramEnvironment().Set("FONTCONFIG_FILE", config.string());
+        ProgramEnvironment().Set("FONTCONFIG_FILE",
+                                 OnlyTheseFonts(fontsDir_.Path(), GetParam().files).string());
         // Whatever else the program may say on a fresh session is no matter here.
         ProgramEnvironment().Set("XDG_RUNTIME_DIR",
                                  fontsDir_.MakePrivateSubdir("runtime").string());
@@ -72,14 +59,13 @@ TEST_P(WithTheseFontsOnly, TheProgramStartsAndSaysOnceIfNoneHasHangul)
     }
 }
 
-const std::filesystem::path kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 // A font with Hangul that the layout does not name.
 const std::filesystem::path kMyeongjo = "/usr/share/fonts/truetype/nanum/NanumMyeongjo.ttf";
 
 INSTANTIATE_TEST_SUITE_P(
     Machines, WithTheseFontsOnly,
-    ::testing::Values(Fonts{"NoFontAtAll", {}, false}, Fonts{"OnlyDejaVu", {kDejaVu}, false},
-                      Fonts{"AHangulFontOfAnotherName", {kDejaVu, kMyeongjo}, true}),
+    ::testing::Values(Fonts{"NoFontAtAll", {}, false}, Fonts{"OnlyDejaVu", {kDejaVuSans}, false},
+                      Fonts{"AHangulFontOfAnotherName", {kDejaVuSans, kMyeongjo}, true}),
     CaseName<Fonts>);
 
 } // namespace

@@ -1,17 +1,25 @@
 // How the main window looks, as far as its layout and its icon decide it: the
-// form's colour, the font's colour and style, and the program's icon.
+// form's colour, the font's colour and style, the program's icon, and its
+// Korean texts drawn, not shown as empty boxes.
+#include "OpenBoxes.h"
 #include "ShownMainWindow.h"
+#include "UserClick.h"
 #include "Watchdog.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QGlyphRun>
 #include <QIcon>
 #include <QImage>
+#include <QLabel>
 #include <QPalette>
+#include <QRawFont>
 #include <QSet>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace
@@ -95,6 +103,91 @@ TEST_F(Appearance, TheIconIsTheResourcesOneImageOf32By32In16Colours)
     EXPECT_TRUE(icon.availableSizes().contains(QSize(32, 32)));
     EXPECT_EQ(icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32), stored);
     EXPECT_EQ(window_->windowIcon().cacheKey(), icon.cacheKey());
+}
+
+// A face without Hangul draws the same empty box (its glyph 0) for every
+// letter it lacks: each Hangul letter must be a glyph of a face that has it, in
+// the font the widget draws with.
+bool IsHangul(char32_t c)
+{
+    return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F) ||
+           (c >= 0xAC00 && c <= 0xD7A3);
+}
+
+// The line is laid out as the widget would lay it out, and its glyphs looked at.
+testing::AssertionResult DrawsItsHangul(const QString& line, const QFont& font)
+{
+    QTextLayout layout(line, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    for (const char32_t c : line.toUcs4())
+    {
+        if (!IsHangul(c))
+        {
+            continue;
+        }
+        const QString letter = QString::fromUcs4(&c, 1);
+        const bool drawn = std::any_of(runs.begin(), runs.end(), [&](const QGlyphRun& run) {
+            const QRawFont face = run.rawFont();
+            const QList<quint32> glyph = face.glyphIndexesForString(letter);
+            return face.supportsCharacter(c) && glyph.size() == 1 && glyph[0] != 0 &&
+                   run.glyphIndexes().contains(glyph[0]);
+        });
+        if (!drawn)
+        {
+            QStringList faces;
+            for (const QGlyphRun& run : runs)
+            {
+                faces << run.rawFont().familyName();
+            }
+            return testing::AssertionFailure()
+                   << "'" << letter.toStdString() << "' of \"" << line.toStdString()
+                   << "\" has no glyph in the faces that draw it ("
+                   << faces.join(", ").toStdString() << ") with the font "
+                   << font.toString().toStdString();
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
+testing::AssertionResult DrawsItsHangul(const QWidget& widget, const QString& text)
+{
+    for (const QString& line : text.split(u'\n'))
+    {
+        if (auto drawn = DrawsItsHangul(line, widget.font()); !drawn)
+        {
+            return drawn;
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
+TEST_F(Appearance, TheCaptionsAndTheBoxesTextsAreDrawnInFacesThatHaveIt)
+{
+    for (QPushButton* button : buttons_)
+    {
+        EXPECT_TRUE(DrawsItsHangul(*button, button->text()));
+
+        int boxes = 0;
+        IdleSteps steps;
+        steps.Then([&boxes] {
+            for (QMessageBox* box : OpenBoxes())
+            {
+                ++boxes;
+                const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+                EXPECT_NE(label, nullptr) << "no label holds the box's text";
+                if (label != nullptr)
+                {
+                    EXPECT_TRUE(DrawsItsHangul(*label, label->text()));
+                }
+                PressOk(*box);
+            }
+        });
+        UserClick(*button);
+        EXPECT_EQ(boxes, 1);
+    }
 }
 
 } // namespace

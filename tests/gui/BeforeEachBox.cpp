@@ -21,10 +21,14 @@ public:
     {
     }
 
-    int ScreenPixelsPerInch() const override { return qt_->ScreenPixelsPerInch(); }
-    std::unique_ptr<forms::backend::WindowPeer> MakeWindow(std::function<void()> onClosed) override
+    int PixelsPerInchAt(const forms::Bounds& outer) const override
     {
-        return qt_->MakeWindow(std::move(onClosed));
+        return qt_->PixelsPerInchAt(outer);
+    }
+    std::unique_ptr<forms::backend::WindowPeer>
+    MakeWindow(forms::backend::WindowEvents events) override
+    {
+        return qt_->MakeWindow(std::move(events));
     }
     void Run() override { qt_->Run(); }
     void Quit() override { qt_->Quit(); }

@@ -6,10 +6,13 @@
 #include "Watchdog.h"
 #include "forms/Application.h"
 #include "forms/LayoutBinder.h"
+#include "rtl/Exception.h"
+#include "winapi/MessageBox.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QWindow>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -29,12 +32,35 @@ constexpr const char* kProbeLayout = R"(object Probe: TProbeForm
 end
 )";
 
+// Clicks the widget through its window, as the window system delivers a click: a window that a
+// modal box blocks never sees it.
+void ClickThroughItsWindow(QWidget& widget)
+{
+    QTest::mouseClick(widget.window()->windowHandle(), Qt::LeftButton, {},
+                      widget.mapTo(widget.window(), widget.rect().center()));
+}
+
+QMessageBox* OnlyBoxWith(QMessageBox::Icon icon)
+{
+    QMessageBox* found = nullptr;
+    for (QMessageBox* box : OpenBoxes())
+    {
+        if (box->icon() == icon)
+        {
+            EXPECT_EQ(found, nullptr) << "more than one box with the icon";
+            found = box;
+        }
+    }
+    return found;
+}
+
 class Failures : public testing::Test
 {
 protected:
     void SetUp() override
     {
         form_ = Owned<TProbeForm>(new TProbeForm(Application));
+        Application->OpenWindow(*form_);
         forms::BindLayout(*form_, form_->Names(), kProbeLayout, "TPROBEFORM", 96);
         form_->Show();
     }
@@ -86,6 +112,45 @@ TEST_F(Failures, AFailingHandlersTextIsShownAsWrittenAndTheProgramRunsOn)
     form_->onClick = [&clicked] { clicked = true; };
     QTest::mouseClick(&Button(), Qt::LeftButton);
     EXPECT_TRUE(clicked);
+}
+
+// As on Windows, where the failure's box is owned by the main window: it blocks that window,
+// and a report box opened before it can still be read and closed.
+TEST_F(Failures, TheFailureBoxBlocksTheMainWindowAloneNotTheBoxesAlreadyOpen)
+{
+    int clicks = 0;
+    form_->onClick = [&clicks] {
+        if (++clicks == 1)
+        {
+            MessageBoxA(nullptr, "report", "Report", MB_OK | MB_ICONWARNING);
+        }
+        else
+        {
+            throw Exception("failed");
+        }
+    };
+    int clicksBehindTheFailure = 0;
+    bool reportClosedBehindTheFailure = false;
+    IdleSteps steps;
+    steps.Then([&] {
+        QMessageBox* report = OnlyBoxWith(QMessageBox::Warning);
+        ASSERT_NE(report, nullptr);
+        steps.Then([&, report] {
+            QMessageBox* failure = OnlyBoxWith(QMessageBox::Critical);
+            ASSERT_NE(failure, nullptr);
+            ClickThroughItsWindow(Button());
+            clicksBehindTheFailure = clicks;
+            ClickThroughItsWindow(*report->button(QMessageBox::Ok));
+            reportClosedBehindTheFailure = !report->isVisible();
+            PressOk(*failure);
+        });
+        ClickThroughItsWindow(Button());
+    });
+    ClickThroughItsWindow(Button());
+
+    EXPECT_EQ(clicksBehindTheFailure, 2) << "the main window took a click behind the failure";
+    EXPECT_TRUE(reportClosedBehindTheFailure) << "the open report box was blocked too";
+    EXPECT_TRUE(OpenBoxes().empty());
 }
 
 } // namespace

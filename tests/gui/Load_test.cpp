@@ -5,11 +5,11 @@
 #include "LiveObjects.h"
 #include "OpenBoxes.h"
 #include "ShownMainWindow.h"
+#include "UserClick.h"
 #include "Watchdog.h"
-#include "WindowAnswers.h"
+#include "WindowTakesInput.h"
 
 #include <QPushButton>
-#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -75,7 +75,7 @@ TEST_F(Load, TenThousandDemonstrationsOneAfterAnotherLeaveNothingBehind)
                 PressOk(*box);
             }
         });
-        QTest::mouseClick(&ButtonOf(expected), Qt::LeftButton);
+        UserClick(ButtonOf(expected));
 
         const bool right = seen.size() == 1 && seen[0].title == expected.caption &&
                            seen[0].text == expected.report && aliveInside == before_ + 1 &&
@@ -135,7 +135,7 @@ TEST_F(Load, FiftyBoxesOpenAtOnceCloseInAnyOrder)
             run.boxClosed = true;
             if (k + 1 < closing.size())
             {
-                EXPECT_TRUE(Answers(*window_)) << "with " << closing.size() - k - 1 << " open";
+                EXPECT_TRUE(TakesInput(*window_)) << "with " << closing.size() - k - 1 << " open";
                 steps.Then([&closeNext, k] { closeNext(k + 1); });
             }
         };
@@ -154,7 +154,7 @@ TEST_F(Load, FiftyBoxesOpenAtOnceCloseInAnyOrder)
                 }
                 EXPECT_EQ(OpenBoxes().size(), i + 1);
                 EXPECT_EQ(LiveObjects(), before_ + i + 1) << "each open run holds its object";
-                EXPECT_TRUE(Answers(*window_)) << "with " << i + 1 << " open";
+                EXPECT_TRUE(TakesInput(*window_)) << "with " << i + 1 << " open";
                 if (i + 1 < runs.size())
                 {
                     open(i + 1);
@@ -164,7 +164,7 @@ TEST_F(Load, FiftyBoxesOpenAtOnceCloseInAnyOrder)
                     steps.Then([&closeNext] { closeNext(0); });
                 }
             });
-            QTest::mouseClick(&ButtonOf(demonstration), Qt::LeftButton);
+            UserClick(ButtonOf(demonstration));
 
             // Its box closed and every run opened inside it over, this run is over too.
             EXPECT_TRUE(runs[i].boxClosed) << "run " << i << " returned with its box open";
@@ -180,7 +180,7 @@ TEST_F(Load, FiftyBoxesOpenAtOnceCloseInAnyOrder)
         EXPECT_TRUE(std::all_of(runs.begin(), runs.end(), [](const Run& r) { return r.returned; }));
         EXPECT_TRUE(OpenBoxes().empty());
         EXPECT_EQ(LiveObjects(), before_);
-        EXPECT_TRUE(Answers(*window_));
+        EXPECT_TRUE(TakesInput(*window_));
     }
 }
 

@@ -2,6 +2,7 @@
 #include "ExpectedQt.h"
 #include "OpenBoxes.h"
 #include "ShownMainWindow.h"
+#include "UserClick.h"
 #include "Watchdog.h"
 #include "forms/Application.h"
 
@@ -148,10 +149,10 @@ TEST_F(MainWindow, BoxesOpenInsideBoxesAndCloseInEitherOrder)
                     });
                 }
             });
-            QTest::mouseClick(&Button2(), Qt::LeftButton);
+            UserClick(Button2());
             finished.push_back(QStringLiteral("Button2"));
         });
-        QTest::mouseClick(&Button1(), Qt::LeftButton);
+        UserClick(Button1());
         finished.push_back(QStringLiteral("Button1"));
 
         EXPECT_EQ(opened, (std::vector<QString>{kProDelphiReport, kProDelphi2Report}));
@@ -173,10 +174,10 @@ TEST_F(MainWindow, ClosingTheMainWindowWithBoxesOpenEndsRun)
                 EXPECT_EQ(OpenBoxes().size(), 2U);
                 form_->Close();
             });
-            QTest::mouseClick(&Button2(), Qt::LeftButton);
+            UserClick(Button2());
             ++runsReturned;
         });
-        QTest::mouseClick(&Button1(), Qt::LeftButton);
+        UserClick(Button1());
         ++runsReturned;
     });
     Application->Run();

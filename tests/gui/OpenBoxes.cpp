@@ -1,9 +1,10 @@
 #include "OpenBoxes.h"
 
+#include "UserClick.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QTimer>
-#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ void PressOk(QMessageBox& box)
 {
     QAbstractButton* ok = box.button(QMessageBox::Ok);
     ASSERT_NE(ok, nullptr);
-    QTest::mouseClick(ok, Qt::LeftButton);
+    UserClick(*ok);
 }
 
 IdleSteps::~IdleSteps()
@@ -63,6 +64,6 @@ std::vector<SeenBox> ClickAndCloseBoxes(QWidget& widget)
             PressOk(*box);
         }
     });
-    QTest::mouseClick(&widget, Qt::LeftButton);
+    UserClick(widget);
     return seen;
 }

@@ -8,7 +8,7 @@
 #include "ProgramWindow.h"
 #include "TForm1.h"
 #include "Watchdog.h"
-#include "WindowAnswers.h"
+#include "WindowTakesInput.h"
 #include "forms/Application.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +45,7 @@ TEST(OutOfMemory, InADemonstrationIsShownAndTheProgramRunsOn)
             bool answeredWhileOpen = false;
             IdleSteps steps;
             steps.Then([&] {
-                answeredWhileOpen = Answers(*window);
+                answeredWhileOpen = TakesInput(*window);
                 for (QMessageBox* box : OpenBoxes())
                 {
                     seen.push_back(Read(*box));
@@ -71,7 +71,7 @@ TEST(OutOfMemory, InADemonstrationIsShownAndTheProgramRunsOn)
                 EXPECT_TRUE(answeredWhileOpen) << "a report's box must leave the window usable";
             }
             EXPECT_EQ(LiveObjects(), before) << c.name << ": the object outlived its click";
-            EXPECT_TRUE(Answers(*window));
+            EXPECT_TRUE(TakesInput(*window));
         });
         EXPECT_GT(allocations, 1U) << c.name;
     }

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace
 {
 
@@ -105,6 +107,44 @@ TEST_F(ClientTest, ProDelphiBorrowsItsObject)
     EXPECT_EQ(probe.alive, 1);
     ASSERT_EQ(boxes.Calls().size(), 1U);
     EXPECT_NE(boxes.Calls()[0].text.find(u": 12\r\rS\r\r"), std::u16string::npos);
+}
+
+// An implementation that leaves out all but Sum.
+class TPartial : public TDelphi
+{
+public:
+    Integer Sum(Integer a, Integer b) override { return a + b; }
+};
+
+TEST(TDelphi, EachOperationLeftWithoutABodyRaisesAbstractError)
+{
+    TDelphi base;
+    TPartial partial;
+    const struct
+    {
+        const char* what;
+        std::function<void()> call;
+    } cases[] = {
+        {"TDelphi::Sum", [&base] { base.Sum(1, 2); }},
+        {"TDelphi::SumString", [&base] { base.SumString(1, 2); }},
+        {"TDelphi::ReturnValue", [&base] { base.ReturnValue(); }},
+        {"SumString, left out", [&partial] { partial.SumString(1, 2); }},
+        {"ReturnValue, left out", [&partial] { partial.ReturnValue(); }},
+    };
+    for (const auto& c : cases)
+    {
+        try
+        {
+            c.call();
+            ADD_FAILURE() << c.what << " returned";
+        }
+        catch (const EAbstractError& e)
+        {
+            EXPECT_EQ(e.Message().View(), "Abstract Error") << c.what;
+        }
+    }
+    EXPECT_EQ(partial.Sum(1, 2), 3) << "what a class supplies still runs";
+    EXPECT_EQ(base.value, 0);
 }
 
 } // namespace

@@ -29,6 +29,7 @@ protected:
     {
         OnNullBackend::SetUp();
         form_ = Owned<TProbeForm>(new TProbeForm(&application_));
+        application_.OpenWindow(*form_);
         forms::BindLayout(*form_, form_->Names(), R"(object Probe: TProbeForm
   object Button1: TButton
     OnClick = Button1Click
@@ -92,7 +93,7 @@ TEST(NoWindowSystem, FailuresGoWhereThePlatformPutsThem)
     EXPECT_THROW(application.Initialize(), Exception);
     const Exception failure("no display");
     application.ShowException(&failure);
-    EXPECT_FALSE(unstarted.Started());
+    EXPECT_FALSE(unstarted.WindowSystemStarted());
 
     ASSERT_EQ(unstarted.Boxes().size(), 1U);
     EXPECT_EQ(unstarted.Boxes()[0].kind, Box::kReported);
@@ -178,6 +179,7 @@ TEST_F(MainWindow, RunShowsTheWindowAndClosingItEndsRun)
 TEST_F(MainWindow, ClosingAnotherWindowLeavesTheProgramRunning)
 {
     TProbeForm other(&application_);
+    application_.OpenWindow(other);
     NullBackend::Close(LastWindow());
     EXPECT_EQ(backend_.Quits(), 0);
 }

@@ -60,6 +60,7 @@ TEST_F(Layout, TheProgramsWindowIsWhatItsLayoutSays)
 TEST_F(Layout, TabOrderFollowsTheLayoutNotThePlacing)
 {
     TProbeForm form(&application_);
+    application_.OpenWindow(form);
     forms::BindLayout(form, form.Names(), R"(object P: TProbeForm
   object Button1: TButton
     TabOrder = 1
@@ -80,6 +81,7 @@ end
 TEST_F(Layout, NamesBindWhateverTheirCase)
 {
     TProbeForm form(&application_);
+    application_.OpenWindow(form);
     Bind(form, R"(OBJECT p: tprobeform
   caption = 'x'
   font.height = -20
@@ -133,6 +135,7 @@ TEST_F(Layout, EachMistakeNamesItsLine)
     for (const auto& c : cases)
     {
         TProbeForm form(&application_);
+        application_.OpenWindow(form);
         try
         {
             Bind(form, c.layout);
@@ -152,6 +155,7 @@ TEST_F(Layout, EachMistakeNamesItsLine)
 TEST_F(Layout, ALayoutStoredAtAnotherDensityIsScaledToTheScreen)
 {
     TProbeForm form(&application_);
+    application_.OpenWindow(form);
     Bind(form, R"(object P: TProbeForm
   Left = 210
   Top = 111
@@ -176,6 +180,44 @@ end
     EXPECT_EQ(window.bounds, form.BoundsRect()) << "the window system is told the scaled size";
     EXPECT_EQ(window.buttons.at(0)->bounds, form.Button1->BoundsRect());
     EXPECT_EQ(window.font.Height, -18);
+}
+
+// Each change of density lays the window out again from its stored layout:
+// nothing drifts however often it moves, and the buttons follow the font.
+TEST_F(Layout, ADensityChangeScalesFromTheStoredLayout)
+{
+    application_.CreateForm(&Form1);
+    NullBackend::Window& window = LastWindow();
+    const struct
+    {
+        int pixelsPerInch;
+        forms::Bounds outer;
+        forms::Bounds button1;
+        forms::Bounds button2;
+        int fontHeight;
+    } steps[] = {
+        {144, {210, 111, 921, 288}, {60, 60, 698, 38}, {60, 132, 698, 38}, -18},
+        {96, {210, 111, 614, 192}, {40, 40, 465, 25}, {40, 88, 465, 25}, -12},
+        // 614 * 1.25 and 25 * 1.25 round; going on from here must not add up.
+        {120, {210, 111, 768, 240}, {50, 50, 581, 31}, {50, 110, 581, 31}, -15},
+        {144, {210, 111, 921, 288}, {60, 60, 698, 38}, {60, 132, 698, 38}, -18},
+        {192, {210, 111, 1228, 384}, {80, 80, 930, 50}, {80, 176, 930, 50}, -24},
+        {96, {210, 111, 614, 192}, {40, 40, 465, 25}, {40, 88, 465, 25}, -12},
+    };
+    for (const auto& step : steps)
+    {
+        NullBackend::ChangeDensity(window, step.pixelsPerInch);
+        const std::string at = std::to_string(step.pixelsPerInch) + " dpi";
+        EXPECT_EQ(window.bounds, step.outer) << at;
+        EXPECT_EQ(Form1->BoundsRect(), window.bounds) << at << ": the layer agrees";
+        EXPECT_EQ(window.buttons.at(0)->bounds, step.button1) << at;
+        EXPECT_EQ(window.buttons.at(1)->bounds, step.button2) << at;
+        EXPECT_EQ(Form1->Button1->BoundsRect(), step.button1) << at;
+        EXPECT_EQ(window.font.Height, step.fontHeight) << at;
+        EXPECT_EQ(window.buttons.at(0)->font.Height, step.fontHeight) << at;
+        EXPECT_EQ(window.buttons.at(1)->font.Height, step.fontHeight) << at;
+        EXPECT_EQ(Form1->PixelsPerInch(), step.pixelsPerInch) << at;
+    }
 }
 
 TEST_F(Layout, AFormWhoseLayoutIsNotBuiltInSaysSo)

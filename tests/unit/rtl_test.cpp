@@ -1,11 +1,13 @@
 #include "rtl/Exception.h"
 #include "rtl/IntToStr.h"
+#include "rtl/ObjectStorage.h"
 #include "rtl/TObject.h"
 #include "rtl/Text.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -66,6 +68,28 @@ TEST(Text, IsEmptyByDefaultAndJoinsByteForByte)
     EXPECT_EQ(head.Length(), 4U) << "joining must not change its operands";
 }
 
+TEST(Text, AZeroByteOnEitherSideOfAJoinKeepsEveryByteAfterIt)
+{
+    const std::string_view zeroInside("a\0b", 3);
+    const struct
+    {
+        std::string_view head, tail;
+    } cases[] = {
+        {zeroInside, "cd"},
+        {"cd", zeroInside},
+        {zeroInside, zeroInside},
+        {"cd", std::string_view("\0", 1)},
+    };
+    for (const auto& c : cases)
+    {
+        const std::string whole = std::string(c.head) + std::string(c.tail);
+        EXPECT_EQ((Text(c.head) + Text(c.tail)).View(), whole) << "+";
+        Text grown(c.head);
+        grown += Text(c.tail);
+        EXPECT_EQ(grown.View(), whole) << "+=";
+    }
+}
+
 struct Counted : TObject
 {
     explicit Counted(int& destroyed) : destroyedCount(destroyed) {}
@@ -96,6 +120,50 @@ TEST(TObject, StorageStartsZeroFilled)
     EXPECT_EQ(std::basic_string_view<unsigned char>(bytes, size),
               std::basic_string<unsigned char>(size, 0));
     TObject::operator delete(storage);
+}
+
+// Storage that still holds what an earlier user left in it, as reused heap
+// memory does; fresh pages from the system would come zeroed anyway.
+void* TakeDirty(std::size_t size) noexcept
+{
+    void* storage = ::operator new(size, std::nothrow);
+    if (storage != nullptr)
+    {
+        std::memset(storage, 0xA5, size);
+    }
+    return storage;
+}
+
+void GiveDirty(void* storage) noexcept
+{
+    ::operator delete(storage);
+}
+
+class FromDirtyStorage
+{
+public:
+    FromDirtyStorage() : previous_(SetObjectStorageSource({TakeDirty, GiveDirty})) {}
+    ~FromDirtyStorage() { SetObjectStorageSource(previous_); }
+    FromDirtyStorage(const FromDirtyStorage&) = delete;
+    FromDirtyStorage& operator=(const FromDirtyStorage&) = delete;
+
+private:
+    ObjectStorageSource previous_;
+};
+
+TEST(TObject, StorageStartsZeroFilledWhateverItHeldBefore)
+{
+    const FromDirtyStorage dirty;
+    for (const std::size_t size :
+         {std::size_t{1}, sizeof(TObject), std::size_t{33}, std::size_t{256}})
+    {
+        void* storage = TObject::operator new(size);
+        const auto* bytes = static_cast<const unsigned char*>(storage);
+        EXPECT_EQ(std::basic_string_view<unsigned char>(bytes, size),
+                  std::basic_string<unsigned char>(size, 0))
+            << size << " bytes";
+        TObject::operator delete(storage);
+    }
 }
 
 TEST(TObject, RunningOutOfMemoryRaisesEOutOfMemory)

@@ -7,7 +7,7 @@
 namespace driver
 {
 
-std::wstring Setting(const wchar_t* name)
+std::wstring EnvironmentValue(const wchar_t* name)
 {
     std::wstring value(32768, L'\0');
     const DWORD length =

@@ -18,7 +18,7 @@ class HandlerFailure : public ::testing::Test
 protected:
     void SetUp() override
     {
-        program_.emplace(Setting(L"CLASSDEMO_FAILING_PROGRAM"));
+        program_.emplace(EnvironmentValue(L"CLASSDEMO_FAILING_PROGRAM"));
         main_ = program_->WaitForWindowTitled(nullptr, L"A handler that fails");
         ASSERT_NE(main_, nullptr) << "the window did not open";
         fail_ = FindWindowExW(main_, nullptr, L"Button", L"Fail");

@@ -37,7 +37,7 @@ HWND FocusOf(DWORD threadId)
 
 int ScreenPixelsPerInch()
 {
-    return std::stoi(Setting(L"CLASSDEMO_PIXELS_PER_INCH"));
+    return std::stoi(EnvironmentValue(L"CLASSDEMO_PIXELS_PER_INCH"));
 }
 
 TEST_F(MainWindow, OpensAtItsStoredRectangleWithItsTitle)
@@ -194,7 +194,7 @@ TEST_F(MainWindow, IsPhotographedWithEachBox)
     NONCLIENTMETRICSW fonts{};
     fonts.cbSize = sizeof fonts;
     ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof fonts, &fonts, 0));
-    const std::wstring folder = Setting(L"CLASSDEMO_SCREENSHOTS") + L"\\";
+    const std::wstring folder = EnvironmentValue(L"CLASSDEMO_SCREENSHOTS") + L"\\";
     Sleep(500); // painted, and the caret of the focus drawn
     EXPECT_TRUE(SaveScreenshot(main_, folder + L"wine-window.bmp"));
     EXPECT_EQ(NotDrawn(fonts.lfCaptionFont, WindowText(main_)), L"")

@@ -8,7 +8,7 @@ namespace driver
 
 void ProgramTest::SetUp()
 {
-    program_.emplace(Setting(L"CLASSDEMO_PROGRAM"));
+    program_.emplace(EnvironmentValue(L"CLASSDEMO_PROGRAM"));
     main_ = program_->WaitForWindowTitled(nullptr, expected::kMainTitle);
     ASSERT_NE(main_, nullptr) << "the main window did not open";
     button1_ = FindWindowExW(main_, nullptr, L"Button", expected::kButton1Caption.c_str());

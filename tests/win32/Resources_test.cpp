@@ -40,7 +40,7 @@ class ProgramFile : public ::testing::Test
 protected:
     void SetUp() override
     {
-        module_ = LoadLibraryExW(driver::Setting(L"CLASSDEMO_PROGRAM").c_str(), nullptr,
+        module_ = LoadLibraryExW(driver::EnvironmentValue(L"CLASSDEMO_PROGRAM").c_str(), nullptr,
                                  LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
         ASSERT_NE(module_, nullptr);
     }
@@ -91,7 +91,7 @@ TEST_F(ProgramFile, CarriesMainIconAsOne32x32ImageIn16Colours)
 
 TEST_F(ProgramFile, CarriesTheLayoutTextUnchangedAsTFORM1)
 {
-    std::ifstream file(driver::Setting(L"CLASSDEMO_LAYOUT").c_str(), std::ios::binary);
+    std::ifstream file(driver::EnvironmentValue(L"CLASSDEMO_LAYOUT").c_str(), std::ios::binary);
     ASSERT_TRUE(file) << "the layout file cannot be read";
     const std::string layout{std::istreambuf_iterator<char>(file), {}};
     ASSERT_FALSE(layout.empty());

@@ -16,7 +16,7 @@ namespace
 // once the box is closed.
 TEST(StartupFailure, ABrokenLayoutIsShownAndTheProgramExitsWithOne)
 {
-    RunningProgram program(Setting(L"CLASSDEMO_BROKEN_PROGRAM"));
+    RunningProgram program(EnvironmentValue(L"CLASSDEMO_BROKEN_PROGRAM"));
     const HWND box = program.WaitForWindowTitled(L"#32770", L"classdemo-broken-layout");
     ASSERT_NE(box, nullptr) << "no box titled with the program's name opened";
     const std::wstring text = BoxText(box);
@@ -30,7 +30,8 @@ TEST(StartupFailure, ABrokenLayoutIsShownAndTheProgramExitsWithOne)
 // one it asked for (the program inherits the same).
 TEST(Locale, IsTheOneTheScriptAskedFor)
 {
-    EXPECT_EQ(GetACP(), static_cast<UINT>(std::stoul(Setting(L"CLASSDEMO_ANSI_CODE_PAGE"))));
+    EXPECT_EQ(GetACP(),
+              static_cast<UINT>(std::stoul(EnvironmentValue(L"CLASSDEMO_ANSI_CODE_PAGE"))));
 }
 
 } // namespace

@@ -1,15 +1,18 @@
 #include "forms/Application.h"
 
-#include "Seam.h"
-#include "forms/Form.h"
+#include "forms/LayoutBinder.h"
+#include "forms/NameTable.h"
+#include "forms/backend/Backend.h"
 #include "text/Cp949.h"
 
+#include <algorithm>
+#include <cctype>
 #include <new>
 
 TApplication* Application = nullptr;
 
 TApplication::TApplication(std::unique_ptr<forms::backend::Platform> platform)
-    : forms::Component(nullptr), seam_(std::make_unique<Seam>(Seam{std::move(platform), {}}))
+    : forms::Component(nullptr), platform_(std::move(platform))
 {
     Application = this;
 }
@@ -18,7 +21,7 @@ TApplication::~TApplication()
 {
     // Forms first: their windows belong to the window system that goes next.
     DestroyComponents();
-    seam_->windows.reset();
+    windowSystem_.reset();
     if (Application == this)
     {
         Application = nullptr;
@@ -27,30 +30,65 @@ TApplication::~TApplication()
 
 void TApplication::Initialize()
 {
-    RaisingNoMemory([this] { Started(); });
+    RaisingNoMemory([this] { RunningWindowSystem(); });
 }
 
-TApplication::Seam& TApplication::Started()
+forms::backend::WindowSystem& TApplication::RunningWindowSystem()
 {
-    if (!seam_->windows)
+    if (!windowSystem_)
     {
-        seam_->windows = seam_->platform->StartWindowSystem();
+        windowSystem_ = platform_->StartWindowSystem();
     }
-    return *seam_;
+    return *windowSystem_;
 }
 
-void TApplication::Adopt(TForm* form)
+void TApplication::OpenWindow(TForm& form)
 {
-    if (mainForm_ == nullptr)
+    // What the window system calls back runs inside the failure boundary.
+    const forms::CallbackBoundary boundary = [this](const std::function<void()>& work) {
+        Dispatch(work);
+    };
+    forms::backend::WindowEvents events;
+    events.onClosed = [this, &form, boundary]() noexcept {
+        // Closing the main window ends the program; any other window just goes.
+        boundary([this, &form] {
+            if (mainForm_ == &form)
+            {
+                Terminate();
+            }
+        });
+    };
+    events.onDensityChanged = [&form, boundary](int pixelsPerInch,
+                                                const forms::Bounds& suggested) noexcept {
+        boundary([&form, pixelsPerInch, suggested] {
+            // Where the system puts the window; its sizes are the layer's.
+            const forms::Bounds now = form.BoundsRect();
+            form.SetBounds({suggested.left, suggested.top, now.width, now.height});
+            form.ScaleTo(pixelsPerInch);
+        });
+    };
+    form.AttachWindow(RunningWindowSystem().MakeWindow(std::move(events)), boundary);
+}
+
+void TApplication::ReadLayout(TForm& form)
+{
+    const forms::NameTable& names = form.Names();
+    std::string resource(names.ClassName());
+    std::transform(resource.begin(), resource.end(), resource.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    const std::string_view layout = platform_->Resource(resource);
+    if (layout.empty())
     {
-        mainForm_ = form;
+        throw Exception(Text("The layout ") + Text(resource) + " is not built into the program.");
     }
-    form->ReadLayout();
+    forms::BindLayout(form, names, layout, resource, 0);
+    // Scaled for the screen the window opens on, which its stored place decides.
+    form.ScaleTo(RunningWindowSystem().PixelsPerInchAt(form.BoundsRect()));
 }
 
-void TApplication::Forget(const TForm* form) noexcept
+void TApplication::ComponentRemoved(forms::Component* component) noexcept
 {
-    if (mainForm_ == form)
+    if (component == mainForm_)
     {
         mainForm_ = nullptr;
     }
@@ -64,15 +102,15 @@ void TApplication::Run()
     }
     RaisingNoMemory([this] {
         mainForm_->Show();
-        Started().windows->Run();
+        RunningWindowSystem().Run();
     });
 }
 
 void TApplication::Terminate()
 {
-    if (seam_->windows)
+    if (windowSystem_)
     {
-        seam_->windows->Quit();
+        windowSystem_->Quit();
     }
 }
 
@@ -80,23 +118,23 @@ void TApplication::ShowException(const Exception* failure)
 {
     const std::u16string message =
         failure == nullptr ? std::u16string() : text::DecodeCp949(failure->Message().View());
-    if (seam_->windows)
+    if (windowSystem_)
     {
-        seam_->windows->ShowError(message);
+        windowSystem_->ShowError(message);
     }
     else
     {
-        seam_->platform->ReportFailure(message);
+        platform_->ReportFailure(message);
     }
 }
 
 void TApplication::ShowMessageBox(const forms::backend::BoxRequest& box)
 {
-    if (!seam_->windows)
+    if (!windowSystem_)
     {
         throw Exception("A message box cannot be shown: no window system has been started.");
     }
-    seam_->windows->ShowMessageBox(box);
+    windowSystem_->ShowMessageBox(box);
 }
 
 void TApplication::Dispatch(const std::function<void()>& work) noexcept
@@ -131,6 +169,6 @@ void TApplication::Dispatch(const std::function<void()>& work) noexcept
     }
     catch (...)
     {
-        seam_->platform->ReportFailure(u"A failure could not be shown.");
+        platform_->ReportFailure(u"A failure could not be shown.");
     }
 }

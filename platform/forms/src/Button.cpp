@@ -1,6 +1,6 @@
 #include "forms/Button.h"
 
-#include "Seam.h"
+#include "forms/backend/Backend.h"
 
 TButton::TButton(forms::Component* owner) : forms::Component(owner) {}
 
@@ -8,23 +8,26 @@ TButton::~TButton()
 {
     if (parent_ != nullptr)
     {
-        parent_->RemoveButton(this);
+        parent_->RemoveButton(*this);
     }
 }
 
-void TButton::SetParent(TForm* parent)
+void TButton::SetParent(forms::ButtonParent* parent)
 {
     if (parent_ != nullptr || parent == nullptr)
     {
         return;
     }
     parent_ = parent;
-    peer_ = std::make_unique<Peer>(
-        Peer{parent->peer_->window->MakeButton(forms::Guarded([this] { Click(); }))});
-    peer_->button->SetBounds(bounds_);
-    peer_->button->SetCaption(caption_);
-    peer_->button->SetFont(parent->Font());
-    parent->AddButton(this);
+    parent->AddButton(*this);
+}
+
+void TButton::AttachPeer(std::unique_ptr<forms::backend::ButtonPeer> peer)
+{
+    peer_ = std::move(peer);
+    peer_->SetBounds(bounds_);
+    peer_->SetCaption(caption_);
+    peer_->SetFont(font_);
 }
 
 void TButton::Detach() noexcept
@@ -38,7 +41,7 @@ void TButton::SetBounds(const forms::Bounds& bounds)
     bounds_ = bounds;
     if (peer_)
     {
-        peer_->button->SetBounds(bounds_);
+        peer_->SetBounds(bounds_);
     }
 }
 
@@ -47,7 +50,7 @@ void TButton::SetCaption(std::u16string caption)
     caption_ = std::move(caption);
     if (peer_)
     {
-        peer_->button->SetCaption(caption_);
+        peer_->SetCaption(caption_);
     }
 }
 
@@ -56,15 +59,16 @@ void TButton::SetTabOrder(int tabOrder)
     tabOrder_ = tabOrder;
     if (parent_ != nullptr)
     {
-        parent_->ApplyTabOrder();
+        parent_->TabOrderChanged();
     }
 }
 
 void TButton::SetFont(const forms::Font& font)
 {
+    font_ = font;
     if (peer_)
     {
-        peer_->button->SetFont(font);
+        peer_->SetFont(font_);
     }
 }
 

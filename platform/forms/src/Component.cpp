@@ -17,8 +17,11 @@ forms::Component::~Component()
     {
         auto& siblings = owner_->components_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+        owner_->ComponentRemoved(this);
     }
 }
+
+void forms::Component::ComponentRemoved(Component*) noexcept {}
 
 void forms::Component::DestroyComponents() noexcept
 {

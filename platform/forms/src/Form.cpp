@@ -1,32 +1,16 @@
 #include "forms/Form.h"
 
-#include "Seam.h"
-#include "forms/LayoutBinder.h"
+#include "forms/Density.h"
 #include "forms/NameTable.h"
+#include "forms/backend/Backend.h"
 
 #include <algorithm>
-#include <cctype>
 #include <limits>
 
-TForm::TForm(forms::Component* owner) : forms::Component(owner)
-{
-    if (Application == nullptr)
-    {
-        throw Exception("A form cannot be made before the application object.");
-    }
-    peer_ = std::make_unique<Peer>(Peer{
-        Application->Started().windows->MakeWindow(forms::Guarded([this] { WindowClosed(); }))});
-    peer_->window->SetBounds(bounds_);
-    peer_->window->SetColor(color_);
-    peer_->window->SetFont(font_);
-}
+TForm::TForm(forms::Component* owner) : forms::Component(owner) {}
 
 TForm::~TForm()
 {
-    if (Application != nullptr)
-    {
-        Application->Forget(this);
-    }
     // The buttons live on this window: they go before it does, and any owned
     // elsewhere let go of it.
     DestroyComponents();
@@ -36,28 +20,56 @@ TForm::~TForm()
     }
 }
 
+void TForm::AttachWindow(std::unique_ptr<forms::backend::WindowPeer> window,
+                         forms::CallbackBoundary boundary)
+{
+    window_ = std::move(window);
+    boundary_ = std::move(boundary);
+    window_->SetBounds(bounds_);
+    window_->SetCaption(caption_);
+    window_->SetColor(color_);
+    window_->SetFont(font_);
+    for (TButton* button : buttons_)
+    {
+        GiveButtonItsPeer(*button);
+    }
+    TabOrderChanged();
+}
+
 void TForm::SetBounds(const forms::Bounds& bounds)
 {
     bounds_ = bounds;
-    peer_->window->SetBounds(bounds_);
+    if (window_)
+    {
+        window_->SetBounds(bounds_);
+    }
 }
 
 void TForm::SetCaption(std::u16string caption)
 {
     caption_ = std::move(caption);
-    peer_->window->SetCaption(caption_);
+    if (window_)
+    {
+        window_->SetCaption(caption_);
+    }
 }
 
 void TForm::SetColor(forms::Color color)
 {
     color_ = color;
-    peer_->window->SetColor(color_);
+    if (window_)
+    {
+        window_->SetColor(color_);
+    }
 }
 
 void TForm::SetFont(const forms::Font& font)
 {
     font_ = font;
-    peer_->window->SetFont(font_);
+    if (window_)
+    {
+        window_->SetFont(font_);
+    }
     for (TButton* button : buttons_)
     {
         button->SetFont(font_);
@@ -66,70 +78,125 @@ void TForm::SetFont(const forms::Font& font)
 
 void TForm::Show()
 {
-    peer_->window->Show();
+    if (window_)
+    {
+        window_->Show();
+    }
 }
 
 void TForm::Close()
 {
-    peer_->window->Close();
-}
-
-void TForm::WindowClosed()
-{
-    // Closing the main window ends the program; any other window just goes.
-    if (Application != nullptr && Application->MainForm() == this)
+    if (window_)
     {
-        Application->Terminate();
+        window_->Close();
     }
 }
 
-void TForm::AddButton(TButton* button)
+void TForm::ScaleTo(int pixelsPerInch)
 {
-    buttons_.push_back(button);
-    ApplyTabOrder();
+    // A screen that says nothing of its density leaves the form as it is.
+    if (pixelsPerInch <= 0)
+    {
+        return;
+    }
+    if (!stored_)
+    {
+        StoredLayout stored{pixelsPerInch_, bounds_.width, bounds_.height, font_.Height, {}};
+        stored.buttons.reserve(buttons_.size());
+        for (TButton* button : buttons_)
+        {
+            stored.buttons.emplace_back(button, button->BoundsRect());
+        }
+        stored_ = std::move(stored);
+    }
+    const auto scaled = [this, pixelsPerInch](int value) {
+        return forms::ScaledToDensity(value, pixelsPerInch, stored_->pixelsPerInch);
+    };
+    SetBounds({bounds_.left, bounds_.top, scaled(stored_->width), scaled(stored_->height)});
+    for (const auto& [button, bounds] : stored_->buttons)
+    {
+        button->SetBounds(
+            {scaled(bounds.left), scaled(bounds.top), scaled(bounds.width), scaled(bounds.height)});
+    }
+    forms::Font font = font_;
+    font.Height = scaled(stored_->fontHeight);
+    // The buttons follow the form's font.
+    SetFont(font);
+    pixelsPerInch_ = pixelsPerInch;
 }
 
-void TForm::RemoveButton(TButton* button) noexcept
+void TForm::AddButton(TButton& button)
 {
-    buttons_.erase(std::remove(buttons_.begin(), buttons_.end(), button), buttons_.end());
+    // Room in both first, so that running out of memory leaves them alike.
+    buttonPeers_.reserve(buttons_.size() + 1);
+    buttons_.push_back(&button);
+    buttonPeers_.push_back(nullptr);
+    button.SetFont(font_);
+    if (window_)
+    {
+        GiveButtonItsPeer(button);
+        TabOrderChanged();
+    }
 }
 
-void TForm::ApplyTabOrder()
+void TForm::GiveButtonItsPeer(TButton& button)
 {
-    std::vector<TButton*> ordered = buttons_;
+    const auto index = static_cast<std::size_t>(
+        std::find(buttons_.begin(), buttons_.end(), &button) - buttons_.begin());
+    auto peer = window_->MakeButton(
+        [boundary = boundary_, &button]() noexcept { boundary([&button] { button.Click(); }); });
+    buttonPeers_.at(index) = peer.get();
+    button.AttachPeer(std::move(peer));
+}
+
+void TForm::RemoveButton(TButton& button) noexcept
+{
+    const auto found = std::find(buttons_.begin(), buttons_.end(), &button);
+    if (found != buttons_.end())
+    {
+        buttonPeers_.erase(buttonPeers_.begin() + (found - buttons_.begin()));
+        buttons_.erase(found);
+    }
+    if (stored_)
+    {
+        std::erase_if(stored_->buttons,
+                      [&button](const auto& entry) { return entry.first == &button; });
+    }
+}
+
+void TForm::TabOrderChanged()
+{
+    if (!window_)
+    {
+        return;
+    }
+    std::vector<std::size_t> order(buttons_.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+    {
+        order[i] = i;
+    }
     // Buttons without a tab order follow those with one, in the order placed.
-    std::stable_sort(ordered.begin(), ordered.end(), [](const TButton* a, const TButton* b) {
-        const auto key = [](const TButton* button) {
-            return button->TabOrder() < 0 ? std::numeric_limits<int>::max() : button->TabOrder();
-        };
-        return key(a) < key(b);
-    });
+    const auto key = [this](std::size_t i) {
+        const int tabOrder = buttons_[i]->TabOrder();
+        return tabOrder < 0 ? std::numeric_limits<int>::max() : tabOrder;
+    };
+    std::stable_sort(order.begin(), order.end(),
+                     [&key](std::size_t a, std::size_t b) { return key(a) < key(b); });
     std::vector<forms::backend::ButtonPeer*> peers;
-    peers.reserve(ordered.size());
-    for (const TButton* button : ordered)
+    peers.reserve(order.size());
+    for (const std::size_t i : order)
     {
-        peers.push_back(button->peer_->button.get());
+        // A button whose peer could not be made has nothing to focus.
+        if (buttonPeers_[i] != nullptr)
+        {
+            peers.push_back(buttonPeers_[i]);
+        }
     }
-    peer_->window->SetTabOrder(peers);
+    window_->SetTabOrder(peers);
 }
 
 const forms::NameTable& TForm::Names() const
 {
     static const forms::NameTableOf<TForm> table("TForm", {}, {});
     return table;
-}
-
-void TForm::ReadLayout()
-{
-    const forms::NameTable& names = Names();
-    std::string resource(names.ClassName());
-    std::transform(resource.begin(), resource.end(), resource.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    TApplication::Seam& seam = Application->Started();
-    const std::string_view layout = seam.platform->Resource(resource);
-    if (layout.empty())
-    {
-        throw Exception(Text("The layout ") + Text(resource) + " is not built into the program.");
-    }
-    forms::BindLayout(*this, names, layout, resource, seam.windows->ScreenPixelsPerInch());
 }

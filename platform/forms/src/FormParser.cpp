@@ -61,7 +61,7 @@ public:
 
     ObjectText ReadLayout()
     {
-        const Token first = Take();
+        const Token first = NextToken();
         if (!first.IsKeyword("object"))
         {
             RejectInheritedOrInline(first);
@@ -92,7 +92,7 @@ private:
         return *peeked_;
     }
 
-    Token Take()
+    Token NextToken()
     {
         Peek();
         Token token = std::move(*peeked_);
@@ -121,7 +121,7 @@ private:
         std::map<std::string, int> seen; // folded property name -> its line
         for (;;)
         {
-            const Token token = Take();
+            const Token token = NextToken();
             if (token.kind == TokenKind::End)
             {
                 Fail(token.line, "missing 'end' of object " + object.name + " from line " +
@@ -152,15 +152,15 @@ private:
     {
         ObjectText object;
         object.line = keyword.line;
-        const Token name = Take();
+        const Token name = NextToken();
         if (!name.IsPlainName() || name.line != keyword.line)
         {
             Fail(keyword.line, "expected an object name after 'object'");
         }
         object.name = name.text;
-        const Token colon = Take();
+        const Token colon = NextToken();
         const Token className =
-            colon.IsSymbol(':') && colon.line == keyword.line ? Take() : Token{};
+            colon.IsSymbol(':') && colon.line == keyword.line ? NextToken() : Token{};
         if (!className.IsPlainName() || className.line != keyword.line)
         {
             Fail(keyword.line, "expected ': ClassName' after object " + object.name);
@@ -183,13 +183,13 @@ private:
             Fail(name.line, "duplicate property " + name.text + " (first set on line " +
                                 std::to_string(first->second) + ")");
         }
-        Take();
+        NextToken();
         return Property{name.text, ReadValue(name), name.line};
     }
 
     Value ReadValue(const Token& property)
     {
-        Token token = Take();
+        Token token = NextToken();
         switch (token.kind)
         {
         case TokenKind::Integer:
@@ -250,8 +250,8 @@ private:
         std::u16string text = std::move(first.string);
         while (Peek().IsSymbol('+'))
         {
-            const int plusLine = Take().line;
-            Token piece = Take();
+            const int plusLine = NextToken().line;
+            Token piece = NextToken();
             if (piece.kind != TokenKind::String)
             {
                 Fail(plusLine, "expected a string after '+', found " + piece.Describe());
@@ -276,18 +276,18 @@ private:
         IdentifierSet set;
         if (Peek().IsSymbol(']'))
         {
-            Take();
+            NextToken();
             return set;
         }
         for (;;)
         {
-            const Token member = Take();
+            const Token member = NextToken();
             if (!member.IsPlainName() || member.IsKeyword("end") || member.IsKeyword("object"))
             {
                 Fail(member.line, "expected a name in set, found " + member.Describe());
             }
             set.members.push_back(member.text);
-            const Token separator = Take();
+            const Token separator = NextToken();
             if (separator.IsSymbol(']'))
             {
                 return set;

@@ -1,6 +1,7 @@
 #include "forms/LayoutBinder.h"
 
 #include "forms/EFormError.h"
+#include "forms/Form.h"
 #include "forms/FormText.h"
 #include "forms/NameTable.h"
 #include "forms/SameName.h"
@@ -18,10 +19,10 @@ namespace
 {
 
 // One property being applied, with what is needed to say where it went wrong.
-class Setting
+class PropertyBeingSet
 {
 public:
-    Setting(std::string_view resource, const Property& property)
+    PropertyBeingSet(std::string_view resource, const Property& property)
         : resource_(resource), property_(property)
     {
     }
@@ -108,7 +109,7 @@ private:
 
 // Left, Top, Width and Height: one side of the bounds, for forms and buttons alike.
 template <class TTarget>
-bool ApplyBound(TTarget& target, const Setting& setting)
+bool ApplyBound(TTarget& target, const PropertyBeingSet& setting)
 {
     static constexpr std::array<std::pair<std::string_view, int Bounds::*>, 4> sides{{
         {"Left", &Bounds::left},
@@ -130,12 +131,12 @@ bool ApplyBound(TTarget& target, const Setting& setting)
 }
 
 template <class TTarget>
-using Setter = void (*)(TTarget&, const Setting&);
+using Setter = void (*)(TTarget&, const PropertyBeingSet&);
 
 template <class TTarget, std::size_t N>
 void Apply(TTarget& target,
            const std::array<std::pair<std::string_view, Setter<TTarget>>, N>& table,
-           const Setting& setting, std::string_view className)
+           const PropertyBeingSet& setting, std::string_view className)
 {
     if (ApplyBound(target, setting))
     {
@@ -162,36 +163,37 @@ void SetFontPart(TForm& form, const std::function<void(forms::Font&)>& change)
 // Properties a form reads whose values only the original library used
 // (OldCreateOrder, TextHeight) are accepted and checked, and change nothing.
 const std::array<std::pair<std::string_view, Setter<TForm>>, 10> kFormProperties{{
-    {"Caption", [](TForm& f, const Setting& s) { f.SetCaption(s.Text()); }},
-    {"Color", [](TForm& f, const Setting& s) { f.SetColor(s.Named(ColorNamed, "a colour")); }},
+    {"Caption", [](TForm& f, const PropertyBeingSet& s) { f.SetCaption(s.Text()); }},
+    {"Color",
+     [](TForm& f, const PropertyBeingSet& s) { f.SetColor(s.Named(ColorNamed, "a colour")); }},
     {"Font.Charset",
-     [](TForm& f, const Setting& s) {
+     [](TForm& f, const PropertyBeingSet& s) {
          const auto charset = s.Named(CharsetNamed, "a character set");
          SetFontPart(f, [charset](forms::Font& font) { font.Charset = charset; });
      }},
     {"Font.Color",
-     [](TForm& f, const Setting& s) {
+     [](TForm& f, const PropertyBeingSet& s) {
          const auto color = s.Named(ColorNamed, "a colour");
          SetFontPart(f, [color](forms::Font& font) { font.Color = color; });
      }},
     {"Font.Height",
-     [](TForm& f, const Setting& s) {
+     [](TForm& f, const PropertyBeingSet& s) {
          const int height = s.Integer();
          SetFontPart(f, [height](forms::Font& font) { font.Height = height; });
      }},
     {"Font.Name",
-     [](TForm& f, const Setting& s) {
+     [](TForm& f, const PropertyBeingSet& s) {
          auto name = s.Text();
          SetFontPart(f, [&name](forms::Font& font) { font.Name = std::move(name); });
      }},
     {"Font.Style",
-     [](TForm& f, const Setting& s) {
+     [](TForm& f, const PropertyBeingSet& s) {
          const auto styles = s.FontStyles();
          SetFontPart(f, [styles](forms::Font& font) { font.Style = styles; });
      }},
-    {"OldCreateOrder", [](TForm&, const Setting& s) { s.Boolean(); }},
+    {"OldCreateOrder", [](TForm&, const PropertyBeingSet& s) { s.Boolean(); }},
     {"PixelsPerInch",
-     [](TForm& f, const Setting& s) {
+     [](TForm& f, const PropertyBeingSet& s) {
          const int ppi = s.Integer();
          if (ppi <= 0)
          {
@@ -199,47 +201,13 @@ const std::array<std::pair<std::string_view, Setter<TForm>>, 10> kFormProperties
          }
          f.SetPixelsPerInch(ppi);
      }},
-    {"TextHeight", [](TForm&, const Setting& s) { s.Integer(); }},
+    {"TextHeight", [](TForm&, const PropertyBeingSet& s) { s.Integer(); }},
 }};
 
 const std::array<std::pair<std::string_view, Setter<TButton>>, 2> kButtonProperties{{
-    {"Caption", [](TButton& b, const Setting& s) { b.SetCaption(s.Text()); }},
-    {"TabOrder", [](TButton& b, const Setting& s) { b.SetTabOrder(s.Integer()); }},
+    {"Caption", [](TButton& b, const PropertyBeingSet& s) { b.SetCaption(s.Text()); }},
+    {"TabOrder", [](TButton& b, const PropertyBeingSet& s) { b.SetTabOrder(s.Integer()); }},
 }};
-
-int Scale(int value, int screen, int design)
-{
-    // value * screen / design, rounded half away from zero (as negative font
-    // heights need), in 64 bits so that no stored value can overflow.
-    const std::int64_t twice = std::int64_t{2} * value * screen;
-    const std::int64_t halves = std::int64_t{2} * design;
-    const std::int64_t scaled =
-        twice >= 0 ? (twice + design) / halves : -((-twice + design) / halves);
-    return static_cast<int>(scaled);
-}
-
-void ScaleToScreen(TForm& form, int screen)
-{
-    const int design = form.PixelsPerInch();
-    if (screen <= 0 || screen == design)
-    {
-        return;
-    }
-    Bounds outer = form.BoundsRect();
-    outer.width = Scale(outer.width, screen, design);
-    outer.height = Scale(outer.height, screen, design);
-    form.SetBounds(outer);
-    for (TButton* button : form.Buttons())
-    {
-        const Bounds b = button->BoundsRect();
-        button->SetBounds({Scale(b.left, screen, design), Scale(b.top, screen, design),
-                           Scale(b.width, screen, design), Scale(b.height, screen, design)});
-    }
-    forms::Font font = form.Font();
-    font.Height = Scale(font.Height, screen, design);
-    form.SetFont(font);
-    form.SetPixelsPerInch(screen);
-}
 
 void BindButton(TForm& form, const NameTable& names, const ObjectText& object,
                 std::string_view resource)
@@ -265,7 +233,7 @@ void BindButton(TForm& form, const NameTable& names, const ObjectText& object,
     }
     for (const Property& property : object.properties)
     {
-        const Setting setting(resource, property);
+        const PropertyBeingSet setting(resource, property);
         if (SameName(property.name, "OnClick"))
         {
             const std::string& handler = setting.Name();
@@ -295,7 +263,7 @@ void BindLayout(TForm& form, const NameTable& names, std::string_view layout,
     form.SetName(root.name);
     for (const Property& property : root.properties)
     {
-        Apply(form, kFormProperties, Setting(resource, property), names.ClassName());
+        Apply(form, kFormProperties, PropertyBeingSet(resource, property), names.ClassName());
     }
     // Names ignore case here as everywhere in a layout.
     std::set<std::string> used{FoldedName(root.name)};
@@ -307,7 +275,10 @@ void BindLayout(TForm& form, const NameTable& names, std::string_view layout,
         }
         BindButton(form, names, child, resource);
     }
-    ScaleToScreen(form, screenPixelsPerInch);
+    if (screenPixelsPerInch > 0)
+    {
+        form.ScaleTo(screenPixelsPerInch);
+    }
 }
 
 } // namespace forms

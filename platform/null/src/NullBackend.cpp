@@ -67,12 +67,16 @@ class NullBackend::WindowSystem final : public forms::backend::WindowSystem
 public:
     explicit WindowSystem(NullBackend& backend) : backend_(backend) {}
 
-    int ScreenPixelsPerInch() const override { return backend_.ScreenPixelsPerInch; }
+    int PixelsPerInchAt(const forms::Bounds&) const override
+    {
+        return backend_.ScreenPixelsPerInch;
+    }
 
-    std::unique_ptr<forms::backend::WindowPeer> MakeWindow(std::function<void()> onClosed) override
+    std::unique_ptr<forms::backend::WindowPeer>
+    MakeWindow(forms::backend::WindowEvents events) override
     {
         auto window = std::make_shared<Window>();
-        window->onClosed = std::move(onClosed);
+        window->events = std::move(events);
         backend_.windows_.push_back(window);
         return std::make_unique<WindowPeer>(std::move(window));
     }
@@ -190,7 +194,15 @@ void NullBackend::Close(Window& window)
     if (window.alive)
     {
         window.visible = false;
-        window.onClosed();
+        window.events.onClosed();
+    }
+}
+
+void NullBackend::ChangeDensity(Window& window, int pixelsPerInch)
+{
+    if (window.alive)
+    {
+        window.events.onDensityChanged(pixelsPerInch, window.bounds);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "QtStyle.h"
 
-#include "HangulFont.h"
+#include "desktop/HangulFont.h"
 
 #include <QStringList>
 

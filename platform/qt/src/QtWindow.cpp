@@ -37,7 +37,7 @@ QtWindow::QtWindow(std::function<void()> onClosed, X11WindowLoss& loss)
 
 QtWindow::~QtWindow()
 {
-    loss_.Forget(*widget_);
+    loss_.StopWatching(*widget_);
 }
 
 void QtWindow::SetBounds(const forms::Bounds& outer)
@@ -53,7 +53,7 @@ void QtWindow::Place()
 {
     if (!placedOnce_)
     {
-        frame_ = frameRequest_.Answer();
+        frame_ = frameRequest_.WaitForExtents();
         placedOnce_ = true;
     }
     // The stored rectangle is the outer one; the toolkit places and sizes what

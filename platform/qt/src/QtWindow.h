@@ -1,7 +1,7 @@
 #pragma once
 
 #include "X11FrameExtents.h"
-#include "X11WindowLoss.h"
+#include "desktop/X11WindowLoss.h"
 #include "forms/backend/Backend.h"
 
 #include <QPointer>
@@ -45,6 +45,8 @@ public:
     void SetTabOrder(const std::vector<forms::backend::ButtonPeer*>& inOrder) override;
     void Show() override;
     void Close() override;
+
+    QWidget& Widget() const { return *widget_; }
 
 private:
     void Place();

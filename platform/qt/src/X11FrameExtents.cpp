@@ -1,6 +1,6 @@
 #include "X11FrameExtents.h"
 
-#include "X11Connection.h"
+#include "desktop/X11Connection.h"
 
 #include <QWidget>
 
@@ -107,7 +107,7 @@ void FrameExtentsRequest::Ask()
     asked_ = true;
 }
 
-FrameExtents FrameExtentsRequest::Answer()
+FrameExtents FrameExtentsRequest::WaitForExtents()
 {
     if (answer_)
     {

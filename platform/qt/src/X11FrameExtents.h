@@ -30,7 +30,7 @@ public:
     // In the toolkit's own pixels, which differ from the screen's when it
     // scales. Waits a few tenths of a second at most for an answer not yet
     // come; a manager that never answers leaves no frame.
-    FrameExtents Answer();
+    FrameExtents WaitForExtents();
 
 private:
     void Ask();

@@ -1,16 +1,39 @@
-// The storage of every TObject, in a file of its own: a test build may link
-// its own storage in place of this one to count the objects alive.
+// The storage of every TObject, in a file of its own.
 #include "rtl/Exception.h"
+#include "rtl/ObjectStorage.h"
 #include "rtl/TObject.h"
 
 #include <cstring>
 #include <new>
+#include <utility>
+
+namespace
+{
+
+// Through the global allocator, so that whatever replaces it sees these
+// objects too.
+void* TakeFromHeap(std::size_t size) noexcept
+{
+    return ::operator new(size, std::nothrow);
+}
+
+void GiveToHeap(void* storage) noexcept
+{
+    ::operator delete(storage);
+}
+
+ObjectStorageSource source{TakeFromHeap, GiveToHeap};
+
+} // namespace
+
+ObjectStorageSource SetObjectStorageSource(ObjectStorageSource replacement) noexcept
+{
+    return std::exchange(source, replacement);
+}
 
 void* TObject::operator new(std::size_t size)
 {
-    // Through the global allocator, so that whatever replaces it sees these
-    // objects too.
-    void* storage = ::operator new(size, std::nothrow);
+    void* storage = source.take(size);
     if (storage == nullptr)
     {
         throw ENoMemory();
@@ -21,5 +44,8 @@ void* TObject::operator new(std::size_t size)
 
 void TObject::operator delete(void* storage) noexcept
 {
-    ::operator delete(storage);
+    if (storage != nullptr)
+    {
+        source.give(storage);
+    }
 }

@@ -33,7 +33,7 @@ DialogKeys::~DialogKeys()
     current = nullptr;
 }
 
-bool DialogKeys::Take(MSG& message) noexcept
+bool DialogKeys::HandledAsDialogKey(MSG& message) noexcept
 {
     if (message.hwnd == nullptr)
     {
@@ -61,7 +61,7 @@ bool DialogKeys::Take(MSG& message) noexcept
 LRESULT CALLBACK DialogKeys::Filter(int code, WPARAM wParam, LPARAM lParam) noexcept
 {
     if (code == MSGF_DIALOGBOX && current != nullptr &&
-        current->Take(*reinterpret_cast<MSG*>(lParam)))
+        current->HandledAsDialogKey(*reinterpret_cast<MSG*>(lParam)))
     {
         return 1;
     }

@@ -18,7 +18,7 @@ public:
     DialogKeys& operator=(const DialogKeys&) = delete;
 
     // True if the message was for a form window and the dialog manager took it.
-    bool Take(MSG& message) noexcept;
+    bool HandledAsDialogKey(MSG& message) noexcept;
 
 private:
     static LRESULT CALLBACK Filter(int code, WPARAM wParam, LPARAM lParam) noexcept;

@@ -19,6 +19,22 @@ Function* Lookup(const wchar_t* module, const char* name) noexcept
     return reinterpret_cast<Function*>(reinterpret_cast<void (*)()>(GetProcAddress(loaded, name)));
 }
 
+// The same from a system module loaded for it, and kept loaded for as long as
+// the program runs: the function must stay where it was found.
+template <class Function>
+Function* LookupLoading(const wchar_t* module, const char* name) noexcept
+{
+    const HMODULE loaded = LoadLibraryExW(module, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    if (loaded == nullptr)
+    {
+        return nullptr;
+    }
+    return reinterpret_cast<Function*>(reinterpret_cast<void (*)()>(GetProcAddress(loaded, name)));
+}
+
+// MONITOR_DPI_TYPE's MDT_EFFECTIVE_DPI, from shellscalingapi.h.
+constexpr int kEffectiveDensity = 0;
+
 } // namespace
 
 int SystemPixelsPerInch() noexcept
@@ -36,6 +52,21 @@ int SystemPixelsPerInch() noexcept
         ReleaseDC(nullptr, screen);
     }
     return pixelsPerInch;
+}
+
+int MonitorPixelsPerInch(HMONITOR monitor) noexcept
+{
+    static auto* const getDpiForMonitor =
+        LookupLoading<HRESULT WINAPI(HMONITOR, int, UINT*, UINT*)>(L"shcore.dll",
+                                                                   "GetDpiForMonitor");
+    UINT x = 0;
+    UINT y = 0;
+    if (getDpiForMonitor != nullptr && monitor != nullptr &&
+        SUCCEEDED(getDpiForMonitor(monitor, kEffectiveDensity, &x, &y)) && x > 0)
+    {
+        return static_cast<int>(x);
+    }
+    return SystemPixelsPerInch();
 }
 
 } // namespace win32backend

@@ -13,4 +13,8 @@ namespace win32backend
 // screen's device context, which is the same for a program aware of density.
 int SystemPixelsPerInch() noexcept;
 
+// The density of that monitor: GetDpiForMonitor (Windows 8.1 on), else the
+// system's, which Windows 7 uses on every monitor.
+int MonitorPixelsPerInch(HMONITOR monitor) noexcept;
+
 } // namespace win32backend

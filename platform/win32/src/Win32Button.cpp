@@ -5,15 +5,6 @@
 
 namespace win32backend
 {
-namespace
-{
-
-int Scaled(int value, int toDpi, int fromDpi)
-{
-    return MulDiv(value, toDpi, fromDpi);
-}
-
-} // namespace
 
 Win32Button::Win32Button(HWND parent, int id, std::function<void()> onClick)
     : hwnd_(CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
@@ -36,8 +27,7 @@ Win32Button::~Win32Button()
 
 void Win32Button::SetBounds(const forms::Bounds& inParent)
 {
-    bounds_ = inParent;
-    SetWindowPos(hwnd_, nullptr, bounds_.left, bounds_.top, bounds_.width, bounds_.height,
+    SetWindowPos(hwnd_, nullptr, inParent.left, inParent.top, inParent.width, inParent.height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -48,20 +38,10 @@ void Win32Button::SetCaption(const std::u16string& caption)
 
 void Win32Button::SetFont(const forms::Font& font)
 {
-    font_ = font;
-    FontHandle made = MakeFont(font_);
+    FontHandle made = MakeFont(font);
     SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(made.get()), TRUE);
     // Only now is the old font free to go: the control no longer draws with it.
     hfont_ = std::move(made);
-}
-
-void Win32Button::Rescale(int toDpi, int fromDpi)
-{
-    SetBounds({Scaled(bounds_.left, toDpi, fromDpi), Scaled(bounds_.top, toDpi, fromDpi),
-               Scaled(bounds_.width, toDpi, fromDpi), Scaled(bounds_.height, toDpi, fromDpi)});
-    forms::Font font = font_;
-    font.Height = Scaled(font.Height, toDpi, fromDpi);
-    SetFont(font);
 }
 
 Win32Button* Win32Button::From(HWND control) noexcept

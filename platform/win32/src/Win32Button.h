@@ -24,8 +24,6 @@ public:
 
     HWND Handle() const noexcept { return hwnd_; }
     void Click() const { onClick_(); }
-    // The window moved to a screen of another density.
-    void Rescale(int toDpi, int fromDpi);
 
     // The button behind a control of a form window, all of whose controls are these.
     static Win32Button* From(HWND control) noexcept;
@@ -33,8 +31,6 @@ public:
 private:
     HWND hwnd_;
     std::function<void()> onClick_;
-    forms::Bounds bounds_;
-    forms::Font font_;
     FontHandle hfont_;
 };
 

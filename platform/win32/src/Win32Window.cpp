@@ -1,6 +1,5 @@
 #include "Win32Window.h"
 
-#include "NewerWindowsApi.h"
 #include "WideText.h"
 #include "Win32Button.h"
 #include "rtl/Exception.h"
@@ -8,8 +7,8 @@
 namespace win32backend
 {
 
-Win32Window::Win32Window(ATOM windowClass, std::function<void()> onClosed)
-    : onClosed_(std::move(onClosed)), dpi_(SystemPixelsPerInch())
+Win32Window::Win32Window(ATOM windowClass, forms::backend::WindowEvents events)
+    : events_(std::move(events))
 {
     hwnd_ = CreateWindowExW(0, MAKEINTATOM(windowClass), L"", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
                             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
@@ -99,7 +98,7 @@ LRESULT Win32Window::Handle(UINT message, WPARAM wParam, LPARAM lParam) noexcept
     case WM_CLOSE:
         // The window stays until the layer destroys it; closing ends the program's loop.
         ShowWindow(hwnd_, SW_HIDE);
-        onClosed_();
+        events_.onClosed();
         return 0;
     case WM_COMMAND:
         if (HIWORD(wParam) == BN_CLICKED && lParam != 0)
@@ -146,26 +145,17 @@ LRESULT Win32Window::Handle(UINT message, WPARAM wParam, LPARAM lParam) noexcept
         // The corners round a themed button show the window's colour.
         return reinterpret_cast<LRESULT>(background_.Get());
     case WM_DPICHANGED:
-        Rescale(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+    {
+        // The layer sizes the window and its buttons from its stored layout;
+        // the system's rectangle says where it goes.
+        const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
+        events_.onDensityChanged(LOWORD(wParam),
+                                 {suggested.left, suggested.top, suggested.right - suggested.left,
+                                  suggested.bottom - suggested.top});
         return 0;
+    }
     default:
         return DefWindowProcW(hwnd_, message, wParam, lParam);
-    }
-}
-
-void Win32Window::Rescale(int toDpi, const RECT& suggested) noexcept
-{
-    const int fromDpi = dpi_;
-    dpi_ = toDpi;
-    SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
-                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
-    for (HWND child = GetWindow(hwnd_, GW_CHILD); child != nullptr;
-         child = GetWindow(child, GW_HWNDNEXT))
-    {
-        if (Win32Button* button = Win32Button::From(child))
-        {
-            button->Rescale(toDpi, fromDpi);
-        }
     }
 }
 

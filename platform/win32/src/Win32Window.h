@@ -10,11 +10,12 @@ namespace win32backend
 {
 
 // A form's top-level window: sizeable, with a system menu, laid out by the
-// layer in pixels of the screen it opens on.
+// layer in pixels of the screen it is on. When the system moves it to a
+// screen of another density, the layer lays it out again.
 class Win32Window final : public forms::backend::WindowPeer
 {
 public:
-    Win32Window(ATOM windowClass, std::function<void()> onClosed);
+    Win32Window(ATOM windowClass, forms::backend::WindowEvents events);
     ~Win32Window() override;
     Win32Window(const Win32Window&) = delete;
     Win32Window& operator=(const Win32Window&) = delete;
@@ -34,14 +35,12 @@ public:
 
 private:
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) noexcept;
-    void Rescale(int toDpi, const RECT& suggested) noexcept;
 
     HWND hwnd_ = nullptr;
-    std::function<void()> onClosed_;
+    forms::backend::WindowEvents events_;
     Brush background_{clBtnFace};
     // The control that had the focus when the window was last deactivated.
     HWND focus_ = nullptr;
-    int dpi_;
     int nextId_ = 100; // clear of IDOK and IDCANCEL, which Enter and Escape send
 };
 

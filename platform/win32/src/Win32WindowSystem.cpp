@@ -47,15 +47,16 @@ Win32WindowSystem::~Win32WindowSystem()
     UnregisterClassW(MAKEINTATOM(formClass_), GetModuleHandleW(nullptr));
 }
 
-int Win32WindowSystem::ScreenPixelsPerInch() const
+int Win32WindowSystem::PixelsPerInchAt(const forms::Bounds& outer) const
 {
-    return SystemPixelsPerInch();
+    const RECT area{outer.left, outer.top, outer.left + outer.width, outer.top + outer.height};
+    return MonitorPixelsPerInch(MonitorFromRect(&area, MONITOR_DEFAULTTONEAREST));
 }
 
 std::unique_ptr<forms::backend::WindowPeer>
-Win32WindowSystem::MakeWindow(std::function<void()> onClosed)
+Win32WindowSystem::MakeWindow(forms::backend::WindowEvents events)
 {
-    return std::make_unique<Win32Window>(formClass_, std::move(onClosed));
+    return std::make_unique<Win32Window>(formClass_, std::move(events));
 }
 
 void Win32WindowSystem::Run()
@@ -63,7 +64,7 @@ void Win32WindowSystem::Run()
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0)
     {
-        if (!dialogKeys_.Take(message))
+        if (!dialogKeys_.HandledAsDialogKey(message))
         {
             TranslateMessage(&message);
             DispatchMessageW(&message);

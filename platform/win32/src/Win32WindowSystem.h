@@ -19,8 +19,9 @@ public:
     Win32WindowSystem(const Win32WindowSystem&) = delete;
     Win32WindowSystem& operator=(const Win32WindowSystem&) = delete;
 
-    int ScreenPixelsPerInch() const override;
-    std::unique_ptr<forms::backend::WindowPeer> MakeWindow(std::function<void()> onClosed) override;
+    int PixelsPerInchAt(const forms::Bounds& outer) const override;
+    std::unique_ptr<forms::backend::WindowPeer>
+    MakeWindow(forms::backend::WindowEvents events) override;
     void Run() override;
     void Quit() override;
     void ShowMessageBox(const forms::backend::BoxRequest& box) override;

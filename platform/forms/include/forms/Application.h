@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/Component.h"
+#include "forms/Form.h"
 #include "rtl/Exception.h"
 #include "rtl/NoMemory.h"
 #include "rtl/Text.h"
@@ -8,11 +9,10 @@
 #include <functional>
 #include <memory>
 
-class TForm;
-
 namespace forms::backend
 {
 class Platform;
+class WindowSystem;
 struct BoxRequest;
 } // namespace forms::backend
 
@@ -31,17 +31,27 @@ public:
     // Starts the window system. Raises an Exception when there is none.
     void Initialize();
 
-    // Makes a form owned by the application, reads its layout and stores it in
-    // *reference. The first form made becomes the main window.
+    // Makes a form owned by the application, gives it its window, lays it out
+    // from the layout named after its class and stores it in *reference. The
+    // first form made becomes the main window.
     template <class TFormClass>
     void CreateForm(TFormClass** reference)
     {
         RaisingNoMemory([this, reference] {
             auto* form = new TFormClass(this);
             *reference = form;
-            Adopt(form);
+            if (mainForm_ == nullptr)
+            {
+                mainForm_ = form;
+            }
+            OpenWindow(*form);
+            ReadLayout(*form);
         });
     }
+
+    // Gives a form its window on the screen; CreateForm does it for the forms
+    // it makes. Closing the main window ends Run.
+    void OpenWindow(TForm& form);
 
     // Shows the main window and dispatches events until it is closed.
     void Run();
@@ -62,18 +72,20 @@ public:
 
     TForm* MainForm() const noexcept { return mainForm_; }
 
+protected:
+    // The main form going is no longer the main window.
+    void ComponentRemoved(forms::Component* component) noexcept override;
+
 private:
-    friend class TForm;
-    // The platform and, once started, its window system: the layer's own business.
-    struct Seam;
     // Starts the window system on first need.
-    Seam& Started();
-    void Adopt(TForm* form);
-    // A form going away is no longer the main window.
-    void Forget(const TForm* form) noexcept;
+    forms::backend::WindowSystem& RunningWindowSystem();
+    // Reads the layout named after the form's class and binds it to the names
+    // that the class makes known. Raises forms::EFormError on any mistake.
+    void ReadLayout(TForm& form);
 
     TForm* mainForm_ = nullptr;
-    std::unique_ptr<Seam> seam_;
+    std::unique_ptr<forms::backend::Platform> platform_;
+    std::unique_ptr<forms::backend::WindowSystem> windowSystem_;
 };
 
 // The one application object, alive while the program's entry point runs.

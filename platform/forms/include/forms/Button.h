@@ -7,7 +7,30 @@
 #include <memory>
 #include <string>
 
-class TForm;
+class TButton;
+
+namespace forms
+{
+
+namespace backend
+{
+class ButtonPeer;
+}
+
+// What a button is placed on: it gives the button its peer on the screen, and
+// keeps its buttons in tab order. A form is one.
+class ButtonParent
+{
+public:
+    virtual void AddButton(TButton& button) = 0;
+    virtual void RemoveButton(TButton& button) noexcept = 0;
+    virtual void TabOrderChanged() = 0;
+
+protected:
+    ~ButtonParent() = default;
+};
+
+} // namespace forms
 
 // What a click calls: the handler receives the component that was clicked.
 using ClickHandler = std::function<void(TObject* Sender)>;
@@ -19,8 +42,8 @@ public:
     ~TButton() override;
 
     // Puts the button on a form's window; until then it has nothing to show.
-    void SetParent(TForm* parent);
-    TForm* Parent() const noexcept { return parent_; }
+    void SetParent(forms::ButtonParent* parent);
+    forms::ButtonParent* Parent() const noexcept { return parent_; }
 
     const forms::Bounds& BoundsRect() const noexcept { return bounds_; }
     void SetBounds(const forms::Bounds& bounds);
@@ -28,6 +51,7 @@ public:
     void SetCaption(std::u16string caption);
     int TabOrder() const noexcept { return tabOrder_; }
     void SetTabOrder(int tabOrder);
+    const forms::Font& Font() const noexcept { return font_; }
     void SetFont(const forms::Font& font);
 
     ClickHandler OnClick;
@@ -35,16 +59,16 @@ public:
     // What a user's click does: runs OnClick with this button as the sender.
     void Click();
 
-private:
-    friend class TForm;
-    // What the window system shows of the button.
-    struct Peer;
-    // The parent form is going: the button stays, with nothing to show.
+    // From the parent: what shows the button from now on, given all the
+    // button holds; and, when the parent goes first, nothing any more.
+    void AttachPeer(std::unique_ptr<forms::backend::ButtonPeer> peer);
     void Detach() noexcept;
 
-    TForm* parent_ = nullptr;
+private:
+    forms::ButtonParent* parent_ = nullptr;
     forms::Bounds bounds_{0, 0, 75, 25};
     std::u16string caption_;
     int tabOrder_ = -1;
-    std::unique_ptr<Peer> peer_;
+    forms::Font font_;
+    std::unique_ptr<forms::backend::ButtonPeer> peer_;
 };

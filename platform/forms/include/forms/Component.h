@@ -27,6 +27,8 @@ protected:
     // For owners whose own members must outlive what they own: call it first
     // in the destructor, before those members go.
     void DestroyComponents() noexcept;
+    // An owned component is going, and has left Components().
+    virtual void ComponentRemoved(Component* component) noexcept;
 
 private:
     Component* owner_;

@@ -1,22 +1,35 @@
 #pragma once
 
+#include "forms/Button.h"
 #include "forms/Component.h"
 #include "forms/Graphics.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
-
-class TButton;
 
 namespace forms
 {
 class NameTable;
-}
+
+namespace backend
+{
+class WindowPeer;
+class ButtonPeer;
+} // namespace backend
+
+// Runs what the window system calls back (a click), so that no failure of
+// ours reaches the window system's dispatch.
+using CallbackBoundary = std::function<void(const std::function<void()>& work)>;
+} // namespace forms
 
 // A top-level window laid out from a stored layout. A form class makes its
-// components and handlers known to the layout through Names().
-class TForm : public forms::Component
+// components and handlers known to the layout through Names(). It shows
+// nothing until it is given its window (TApplication does, see OpenWindow).
+class TForm : public forms::Component, public forms::ButtonParent
 {
 public:
     explicit TForm(forms::Component* owner);
@@ -32,30 +45,48 @@ public:
     const forms::Font& Font() const noexcept { return font_; }
     // Buttons take the window's font.
     void SetFont(const forms::Font& font);
+    // The density the form's sizes are in: the stored layout's, until the
+    // form is scaled.
     int PixelsPerInch() const noexcept { return pixelsPerInch_; }
     void SetPixelsPerInch(int pixelsPerInch) { pixelsPerInch_ = pixelsPerInch; }
 
+    // Lays the form out for a screen of this density, from its stored layout
+    // and by the layer's one rule (forms/Density.h): the window's size, its
+    // buttons' places and sizes and the font. The window stays where it is.
+    // The first call stores the layout as the form holds it then; every later
+    // one starts from that again, so that no rounding builds up.
+    void ScaleTo(int pixelsPerInch);
+
     void Show();
-    // As the user's close would: the main window's closing ends Run.
+    // As the user's close would.
     void Close();
 
     // The buttons placed on this window, in the order they were placed.
     const std::vector<TButton*>& Buttons() const noexcept { return buttons_; }
 
-    // Reads the layout named after the form's class and binds it to the names
-    // that the class makes known. Raises forms::EFormError on any mistake.
-    void ReadLayout();
+    // What shows the form from now on, given all the form holds; its buttons'
+    // clicks run inside boundary.
+    void AttachWindow(std::unique_ptr<forms::backend::WindowPeer> window,
+                      forms::CallbackBoundary boundary);
 
     virtual const forms::NameTable& Names() const;
 
+    void AddButton(TButton& button) override;
+    void RemoveButton(TButton& button) noexcept override;
+    void TabOrderChanged() override;
+
 private:
-    friend class TButton;
-    // What the window system shows of the form.
-    struct Peer;
-    void AddButton(TButton* button);
-    void RemoveButton(TButton* button) noexcept;
-    void ApplyTabOrder();
-    void WindowClosed();
+    void GiveButtonItsPeer(TButton& button);
+
+    // What the layout said, at the density it names.
+    struct StoredLayout
+    {
+        int pixelsPerInch;
+        int width;
+        int height;
+        int fontHeight;
+        std::vector<std::pair<TButton*, forms::Bounds>> buttons;
+    };
 
     forms::Bounds bounds_{0, 0, 320, 240};
     std::u16string caption_;
@@ -63,5 +94,10 @@ private:
     forms::Font font_;
     int pixelsPerInch_ = 96;
     std::vector<TButton*> buttons_;
-    std::unique_ptr<Peer> peer_;
+    // What the window system made for each button, in the same order; null
+    // while the form has no window.
+    std::vector<forms::backend::ButtonPeer*> buttonPeers_;
+    std::optional<StoredLayout> stored_;
+    forms::CallbackBoundary boundary_;
+    std::unique_ptr<forms::backend::WindowPeer> window_;
 };

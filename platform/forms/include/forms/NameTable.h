@@ -1,12 +1,13 @@
 #pragma once
 
 #include "forms/Button.h"
-#include "forms/Form.h"
 #include "forms/SameName.h"
 
 #include <functional>
 #include <string_view>
 #include <vector>
+
+class TForm;
 
 namespace forms
 {

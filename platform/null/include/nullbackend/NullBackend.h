@@ -36,7 +36,7 @@ public:
         std::vector<std::shared_ptr<Button>> buttons; // in the order made
         std::vector<const Button*> tabOrder;
         bool visible = false;
-        std::function<void()> onClosed;
+        forms::backend::WindowEvents events;
         bool alive = true;
     };
 
@@ -80,11 +80,14 @@ public:
     // window system might.
     std::function<void()> onQuit;
 
-    // As the user would: press the button, close the window.
+    // As the user would: press the button, close the window, move it to a
+    // screen of another density (which the window's place stays on).
     static void Click(const Button& button);
     static void Close(Window& window);
+    static void ChangeDensity(Window& window, int pixelsPerInch);
 
-    bool Started() const { return started_; }
+    bool WindowSystemStarted() const { return started_; }
+    // The density of every screen.
     int ScreenPixelsPerInch = 96;
     const std::vector<std::shared_ptr<Window>>& Windows() const { return windows_; }
     const std::vector<Box>& Boxes() const { return boxes_; }

@@ -19,9 +19,8 @@ private:
     Text message_;
 };
 
-// The failure of reaching an operation that has no body. A class whose
-// operations are pure virtual, as TDelphi's are, cannot be made at all, so the
-// compiler rules this out before it could happen.
+// The failure of reaching an abstract operation: one that a class declares and
+// leaves to the classes derived from it, as TDelphi does its three.
 class EAbstractError : public Exception
 {
 public:

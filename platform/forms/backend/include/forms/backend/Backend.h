@@ -75,15 +75,28 @@ public:
     virtual void Close() = 0;
 };
 
+// What a window tells the layer. Neither callback throws.
+struct WindowEvents
+{
+    // The user closed the window.
+    std::function<void()> onClosed;
+    // The window is now on a screen of another density (pixels per inch), and
+    // the system suggests this outer rectangle for it. The layer lays the
+    // window out again by its own rule; a backend whose toolkit scales by
+    // itself never calls it.
+    std::function<void(int pixelsPerInch, const Bounds& suggested)> onDensityChanged;
+};
+
 // The window system, once started.
 class WindowSystem
 {
 public:
     virtual ~WindowSystem() = default;
 
-    virtual int ScreenPixelsPerInch() const = 0;
-    // onClosed runs when the user closes the window. It never throws.
-    virtual std::unique_ptr<WindowPeer> MakeWindow(std::function<void()> onClosed) = 0;
+    // The density, in pixels per inch, of the screen that a window with this
+    // outer rectangle opens on: the one a layout is scaled to.
+    virtual int PixelsPerInchAt(const Bounds& outer) const = 0;
+    virtual std::unique_ptr<WindowPeer> MakeWindow(WindowEvents events) = 0;
     // Dispatches events until Quit; Quit also ends every nested box's loop.
     virtual void Run() = 0;
     virtual void Quit() = 0;

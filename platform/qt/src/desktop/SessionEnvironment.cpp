@@ -88,11 +88,17 @@ SessionEnvironment::SessionEnvironment(const std::string& programName)
         savedBus_ = Saved{"DBUS_SESSION_BUS_ADDRESS", std::nullopt};
         ::setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + *runtime + "/bus").c_str(), 1);
     }
+    // Qt looks for a session manager only where this names one.
+    if (auto manager = Variable("SESSION_MANAGER"))
+    {
+        savedSessionManager_ = Saved{"SESSION_MANAGER", std::move(manager)};
+        ::unsetenv("SESSION_MANAGER");
+    }
 }
 
 SessionEnvironment::~SessionEnvironment()
 {
-    for (const auto& saved : {savedBus_, savedRuntime_})
+    for (const auto& saved : {savedSessionManager_, savedBus_, savedRuntime_})
     {
         if (saved && saved->value)
         {

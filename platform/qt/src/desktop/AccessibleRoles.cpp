@@ -1,7 +1,5 @@
 #include "AccessibleRoles.h"
 
-#include "QtWindow.h"
-
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFontMetrics>
@@ -109,9 +107,12 @@ private:
 
 QAccessibleInterface* ProgramAccessible(const QString&, QObject* object)
 {
-    if (auto* form = dynamic_cast<FormWidget*>(object))
+    // A window that is a plain widget, not a dialog or a box: one of the program's forms.
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget != nullptr && widget->isWindow() &&
+        widget->metaObject() == &QWidget::staticMetaObject)
     {
-        return new QAccessibleWidget(form, QAccessible::Window);
+        return new QAccessibleWidget(widget, QAccessible::Window);
     }
     auto* label = qobject_cast<QLabel*>(object);
     if (label != nullptr && qobject_cast<QMessageBox*>(label->parent()) != nullptr)

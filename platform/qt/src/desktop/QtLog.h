@@ -18,7 +18,7 @@ public:
     QtLog& operator=(const QtLog&) = delete;
 
     // Qt is up: pass on what it said while starting, and all it says from now.
-    void Started();
+    void PassOnHeldMessages();
 };
 
 } // namespace qtbackend

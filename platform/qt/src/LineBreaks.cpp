@@ -1,9 +1,9 @@
-#include "Lines.h"
+#include "LineBreaks.h"
 
 namespace qtbackend
 {
 
-QString LinesOf(QString text)
+QString WithLineBreaks(QString text)
 {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QChar(u'\r'), QChar(u'\n'));

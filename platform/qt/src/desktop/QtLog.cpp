@@ -97,7 +97,7 @@ QtLog::~QtLog()
     qInstallMessageHandler(Log().previous);
 }
 
-void QtLog::Started()
+void QtLog::PassOnHeldMessages()
 {
     State& log = Log();
     log.started = true;

@@ -25,9 +25,9 @@ public:
     X11WindowLoss& operator=(const X11WindowLoss&) = delete;
 
     // onLost runs from the event loop once the window is destroyed from outside, unless the
-    // widget is gone by then. Forget before the widget goes.
+    // widget is gone by then. StopWatching before the widget goes.
     void Watch(QWidget& window, std::function<void()> onLost);
-    void Forget(const QWidget& window);
+    void StopWatching(const QWidget& window);
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 

@@ -32,7 +32,7 @@ void X11WindowLoss::Watch(QWidget& window, std::function<void()> onLost)
     }
 }
 
-void X11WindowLoss::Forget(const QWidget& window)
+void X11WindowLoss::StopWatching(const QWidget& window)
 {
     if (window.testAttribute(Qt::WA_WState_Created))
     {

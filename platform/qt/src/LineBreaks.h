@@ -7,6 +7,6 @@ namespace qtbackend
 
 // The message box's text: a carriage return, alone or before a line feed,
 // breaks the line.
-QString LinesOf(QString text);
+QString WithLineBreaks(QString text);
 
 } // namespace qtbackend

@@ -13,7 +13,9 @@ namespace qtbackend
 // would launch a bus for the program, which writes under the home, stalls when it cannot, and
 // outlives the program; it is pointed at the runtime folder's bus instead, which is there
 // when a session runs one and else fails at once. Where a bus runs, all stays as it was, and
-// with it accessibility.
+// with it accessibility. The program has nothing to save or restore in a session, so it does
+// not talk to a session manager: a stale address (left by a desktop that crashed) would cost
+// a second of timeouts and a warning before the window shows.
 class SessionEnvironment
 {
 public:
@@ -30,6 +32,7 @@ private:
     };
     std::optional<Saved> savedRuntime_;
     std::optional<Saved> savedBus_;
+    std::optional<Saved> savedSessionManager_;
 };
 
 } // namespace qtbackend

@@ -1,9 +1,9 @@
-#include "WindowAnswers.h"
+#include "WindowTakesInput.h"
+
+#include "UserClick.h"
 
 #include <QEvent>
 #include <QObject>
-#include <QWindow>
-#include <QtTest/QTest>
 
 namespace
 {
@@ -26,15 +26,12 @@ protected:
 
 } // namespace
 
-bool Answers(QWidget& window)
+bool TakesInput(QWidget& window)
 {
     PressSeen filter;
     window.installEventFilter(&filter);
-    // Through the window system's window, as a real click comes, so that a modal box
-    // blocks it as it would a real one; at the bottom-right corner, where the layout puts
-    // nothing.
-    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
-                      QPoint(window.width() - 4, window.height() - 4));
+    // At the bottom-right corner, where the layout puts nothing.
+    UserClick(window, QPoint(window.width() - 4, window.height() - 4));
     window.removeEventFilter(&filter);
     return filter.seen;
 }

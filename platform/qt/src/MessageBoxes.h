@@ -1,0 +1,37 @@
+#pragma once
+
+#include "desktop/X11WindowLoss.h"
+#include "forms/backend/Backend.h"
+
+#include <QMessageBox>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+namespace qtbackend
+{
+
+// What a box is shown among: the program's main window, once there is one, and the watch on
+// windows that other clients destroy.
+struct BoxSurroundings
+{
+    QPointer<QWidget> mainWindow;
+    X11WindowLoss& loss;
+};
+
+// Shows a box with one OK button and returns once it is closed, or its window is lost by any
+// road. It has no owner and blocks nothing: its own event loop keeps every window working, so
+// boxes may open inside boxes to any depth. It opens centred on the monitor of the main
+// window. Quitting the program closes it. A carriage return in the text breaks a line.
+void ShowNestedBox(QMessageBox::Icon icon, const QString& title, const QString& text,
+                   const BoxSurroundings& around);
+
+// Shows a failure the same way, but owned by the main window, which takes no input until the
+// box is closed; boxes already open can still be read and closed. The program runs on once
+// it is.
+void ShowFailureBox(const QString& title, const QString& text, const BoxSurroundings& around);
+
+// Qt's spelling of the icon the layer asks for.
+QMessageBox::Icon IconFor(forms::backend::BoxIcon icon);
+
+} // namespace qtbackend

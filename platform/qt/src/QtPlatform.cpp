@@ -1,0 +1,56 @@
+#include "qtbackend/QtPlatform.h"
+
+#include "ProgramFile.h"
+#include "QtWindowSystem.h"
+#include "forms/backend/EmbeddedResources.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdio>
+#include <string>
+
+namespace qtbackend
+{
+namespace
+{
+
+class QtPlatform final : public forms::backend::Platform
+{
+public:
+    std::string_view Resource(std::string_view name) const override
+    {
+        return forms::backend::EmbeddedResource(name);
+    }
+
+    void ReportFailure(std::u16string_view message) noexcept override
+    {
+        try
+        {
+            const QByteArray utf8 =
+                QString::fromUtf16(message.data(), static_cast<qsizetype>(message.size())).toUtf8();
+            std::fprintf(stderr, "%s: %s\n", programName_.c_str(), utf8.constData());
+        }
+        catch (...)
+        {
+            std::fprintf(stderr, "%s: the program failed.\n", programName_.c_str());
+        }
+    }
+
+    std::unique_ptr<forms::backend::WindowSystem> StartWindowSystem() override
+    {
+        return std::make_unique<QtWindowSystem>(programName_, Resource("MAINICON"));
+    }
+
+private:
+    std::string programName_ = ProgramFileStem();
+};
+
+} // namespace
+
+std::unique_ptr<forms::backend::Platform> MakeQtPlatform()
+{
+    return std::make_unique<QtPlatform>();
+}
+
+} // namespace qtbackend

@@ -1,0 +1,37 @@
+#include "DesktopIntegration.h"
+
+#include "AccessibleRoles.h"
+#include "DisplayCheck.h"
+#include "HangulFont.h"
+#include "QtTranslations.h"
+#include "rtl/Exception.h"
+
+#include <QGuiApplication>
+
+namespace qtbackend
+{
+
+DesktopIntegration::DesktopIntegration(const std::string& programName, std::function<void()> quit)
+    : programName_(programName), arguments_{programName_.data(), nullptr}, session_(programName_),
+      log_(programName_)
+{
+    if (const auto why = WhyNoDisplay())
+    {
+        throw Exception(Text(std::string_view(*why)));
+    }
+    // Qt sees the program's name and nothing of its command line.
+    application_ = std::make_unique<QApplication>(argumentCount_, arguments_.data());
+    log_.PassOnHeldMessages();
+    // Wayland names the program's windows with it; the desktop finds the entry by it.
+    QGuiApplication::setDesktopFileName(QStringLiteral(CLASSDEMO_APP_ID));
+    InstallAccessibleRoles();
+    translations_ = LoadQtTranslations();
+    WarnIfNoFontHasHangul(programName_);
+    loss_ = std::make_unique<X11WindowLoss>();
+    names_ = std::make_unique<X11WindowNames>();
+    signals_ = std::make_unique<QuitOnSignals>(std::move(quit));
+}
+
+DesktopIntegration::~DesktopIntegration() = default;
+
+} // namespace qtbackend
