@@ -25,6 +25,9 @@ packages=(
     desktop-file-utils appstream dpkg-dev file python3 python3-pyatspi at-spi2-core dbus-daemon
     dbus-x11 xdotool xclip x11-utils imagemagick locales qt6-translations-l10n weston
     qt6-wayland
+    # the desktop's own settings from outside: a second monitor with xrandr, another keyboard
+    # layout with setxkbmap
+    x11-xserver-utils x11-xkb-utils
     # the Windows program: the cross compiler and its binutils (the resource compiler),
     # GoogleTest's sources to build for it, Wine to run it, fonts for the Wine prefix
     # (Korean, and Wine's own), and the locale sources for a private Korean locale
