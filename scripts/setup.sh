@@ -18,16 +18,21 @@ packages=(
     clang-format-14 clang-tidy-14
     # the check that our headers still compile after <windows.h>
     g++-mingw-w64-x86-64
-    # the Linux desktop: validators for the installed files, dpkg-shlibdeps for the Debian
-    # package, a screen reader's view (AT-SPI on a private D-Bus session), keys, windows and
-    # the clipboard from outside, screenshots, languages, and a Wayland desktop
-    desktop-file-utils appstream dpkg-dev python3 python3-pyatspi at-spi2-core dbus-daemon
+    # the Linux desktop: validators for the installed files, dpkg-shlibdeps and file for the
+    # Debian package's dependencies (CPack reads each binary's type with file), a screen
+    # reader's view (AT-SPI on a private D-Bus session), keys, windows and the clipboard from
+    # outside, screenshots, languages, and a Wayland desktop
+    desktop-file-utils appstream dpkg-dev file python3 python3-pyatspi at-spi2-core dbus-daemon
     dbus-x11 xdotool xclip x11-utils imagemagick locales qt6-translations-l10n weston
     qt6-wayland
-    # the Windows program: the cross compiler, GoogleTest's sources to build for
-    # it, Wine to run it, fonts for the Wine prefix (Korean, and Wine's own), and
-    # the locale sources for a private Korean locale
-    g++-mingw-w64-x86-64-win32 googletest wine wine64 fonts-nanum fonts-wine locales
+    # the desktop's own settings from outside: a second monitor with xrandr, another keyboard
+    # layout with setxkbmap
+    x11-xserver-utils x11-xkb-utils
+    # the Windows program: the cross compiler and its binutils (the resource compiler),
+    # GoogleTest's sources to build for it, Wine to run it, fonts for the Wine prefix
+    # (Korean, and Wine's own), and the locale sources for a private Korean locale
+    g++-mingw-w64-x86-64-win32 binutils-mingw-w64-x86-64 googletest wine wine64 fonts-nanum
+    fonts-wine locales
     # fuzzing the readers of outside input: clang with libFuzzer and the sanitizers
     clang-14 libclang-rt-14-dev
     # the tests that give the program a session bus of their own
