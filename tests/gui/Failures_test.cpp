@@ -3,6 +3,7 @@
 // reach the box, and with what bytes, the unit tests check on a recording backend.
 #include "OpenBoxes.h"
 #include "ProbeForm.h"
+#include "UserClick.h"
 #include "Watchdog.h"
 #include "forms/Application.h"
 #include "forms/LayoutBinder.h"
@@ -12,7 +13,6 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QPushButton>
-#include <QWindow>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -31,14 +31,6 @@ constexpr const char* kProbeLayout = R"(object Probe: TProbeForm
   end
 end
 )";
-
-// Clicks the widget through its window, as the window system delivers a click: a window that a
-// modal box blocks never sees it.
-void ClickThroughItsWindow(QWidget& widget)
-{
-    QTest::mouseClick(widget.window()->windowHandle(), Qt::LeftButton, {},
-                      widget.mapTo(widget.window(), widget.rect().center()));
-}
 
 QMessageBox* OnlyBoxWith(QMessageBox::Icon icon)
 {
@@ -61,7 +53,7 @@ protected:
     {
         form_ = Owned<TProbeForm>(new TProbeForm(Application));
         Application->OpenWindow(*form_);
-        forms::BindLayout(*form_, form_->Names(), kProbeLayout, "TPROBEFORM", 96);
+        forms::BindLayout(*form_, form_->Names(), kProbeLayout, "TPROBEFORM");
         form_->Show();
     }
 
@@ -138,15 +130,15 @@ TEST_F(Failures, TheFailureBoxBlocksTheMainWindowAloneNotTheBoxesAlreadyOpen)
         steps.Then([&, report] {
             QMessageBox* failure = OnlyBoxWith(QMessageBox::Critical);
             ASSERT_NE(failure, nullptr);
-            ClickThroughItsWindow(Button());
+            UserClick(Button());
             clicksBehindTheFailure = clicks;
-            ClickThroughItsWindow(*report->button(QMessageBox::Ok));
+            UserClick(*report->button(QMessageBox::Ok));
             reportClosedBehindTheFailure = !report->isVisible();
             PressOk(*failure);
         });
-        ClickThroughItsWindow(Button());
+        UserClick(Button());
     });
-    ClickThroughItsWindow(Button());
+    UserClick(Button());
 
     EXPECT_EQ(clicksBehindTheFailure, 2) << "the main window took a click behind the failure";
     EXPECT_TRUE(reportClosedBehindTheFailure) << "the open report box was blocked too";

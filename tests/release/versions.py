@@ -16,7 +16,7 @@ import unittest
 import xml.etree.ElementTree as ElementTree
 import zipfile
 
-APP_ID = "org.example.classdemo"
+from program_facts import APP_ID
 
 
 def utf16(text):

@@ -8,13 +8,10 @@ set -euo pipefail
 zip=$1 driver=$2
 
 work=$(mktemp -d /tmp/classdemo-download-XXXXXX)
-xvfb=
+source "$(dirname "$0")/../win32/private-display.sh"
 cleanup() {
     WINEPREFIX=$work/prefix timeout 20 wineserver -k 2>/dev/null || true
-    if [[ -n $xvfb ]]; then
-        kill "$xvfb" 2>/dev/null || true
-        wait "$xvfb" 2>/dev/null || true
-    fi
+    stop_private_display
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -41,11 +38,7 @@ export WINEPREFIX=$work/prefix WINEDEBUG=-all
     timeout 60 wineserver -w
 ) || fail "Wine could not make a new prefix"
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-timeout 15 sh -c 'until [ -s "$0" ]; do sleep 0.05; done' "$work/display" ||
-    fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=:$(head -n 1 "$work/display")
+start_private_display "$work" || fail "no X server for Wine's desktop"
 
 CLASSDEMO_PROGRAM=$(timeout 30 winepath -w "$folder/classdemo.exe" 2>/dev/null)
 export CLASSDEMO_PROGRAM

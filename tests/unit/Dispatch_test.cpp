@@ -36,7 +36,7 @@ protected:
   end
 end
 )",
-                          "TPROBEFORM", 96);
+                          "TPROBEFORM");
     }
 
     const NullBackend::Button& Button() const { return *LastWindow().buttons.at(0); }

@@ -21,9 +21,9 @@ forms::Bounds BoundsOf(const geometry::Rect& r)
     return {r.x, r.y, r.width, r.height};
 }
 
-void Bind(TProbeForm& form, const char* layout, int screenPixelsPerInch = 96)
+void Bind(TProbeForm& form, const char* layout)
 {
-    forms::BindLayout(form, form.Names(), layout, "TPROBEFORM", screenPixelsPerInch);
+    forms::BindLayout(form, form.Names(), layout, "TPROBEFORM");
 }
 
 TEST_F(Layout, TheProgramsWindowIsWhatItsLayoutSays)
@@ -67,7 +67,7 @@ TEST_F(Layout, TabOrderFollowsTheLayoutNotThePlacing)
   end
 end
 )",
-                      "TPROBEFORM", 96);
+                      "TPROBEFORM");
     auto* second = new TButton(&form);
     second->SetParent(&form);
     second->SetTabOrder(0);
@@ -170,8 +170,9 @@ TEST_F(Layout, ALayoutStoredAtAnotherDensityIsScaledToTheScreen)
     Height = 25
   end
 end
-)",
-         144);
+)");
+    // As the application does once the layout is read, for the screen the window opens on.
+    form.ScaleTo(144);
     // Positions on the screen stay; sizes and everything inside grow by half.
     EXPECT_EQ(form.BoundsRect(), (forms::Bounds{210, 111, 921, 288}));
     EXPECT_EQ(form.Button1->BoundsRect(), (forms::Bounds{60, 132, 698, 38}));

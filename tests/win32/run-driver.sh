@@ -14,11 +14,9 @@ driver=$8 window_tests=$9 program=${10} broken=${11} failing=${12} layout=${13}
 here=$(cd "$(dirname "$0")" && pwd)
 
 wine_settings=$here/../../cmake/wine
-if [[ $gulim == missing ]]; then
-    "$wine_settings/make-prefix.sh" "$prefix" "$wine_settings/without-gulim.reg"
-else
-    "$wine_settings/make-prefix.sh" "$prefix"
-fi
+extra_settings=()
+[[ $gulim == missing ]] && extra_settings=("$wine_settings/without-gulim.reg")
+"$wine_settings/make-prefix.sh" "$prefix" "${extra_settings[@]}"
 export WINEPREFIX=$prefix WINEDEBUG=-all
 if [[ $locale == ko_KR.* ]]; then
     mkdir -p "$locales"
@@ -32,30 +30,15 @@ if [[ $locale == ko_KR.* ]]; then
 fi
 
 work=$(mktemp -d)
-xvfb=
+source "$here/private-display.sh"
 cleanup() {
     # Everything in the prefix is this run's own: the prefix's lock keeps the others out.
     timeout 20 wineserver -k 2>/dev/null || true
-    if [[ -n $xvfb ]]; then
-        kill "$xvfb" 2>/dev/null || true
-        wait "$xvfb" 2>/dev/null || true
-    fi
+    stop_private_display
     rm -rf "$work"
 }
 trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do
-    [[ -s $work/display ]] && break
-    sleep 0.1
-done
-if [[ ! -s $work/display ]]; then
-    echo "Xvfb did not start:" >&2
-    cat "$work/xvfb.log" >&2
-    exit 1
-fi
-export DISPLAY=:$(head -n1 "$work/display")
+start_private_display "$work"
 
 # A clean start: no desktop of an earlier run's X server left in the prefix.
 timeout 20 wineserver -k 2>/dev/null || true

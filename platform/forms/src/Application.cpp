@@ -45,29 +45,27 @@ forms::backend::WindowSystem& TApplication::RunningWindowSystem()
 void TApplication::OpenWindow(TForm& form)
 {
     // What the window system calls back runs inside the failure boundary.
-    const forms::CallbackBoundary boundary = [this](const std::function<void()>& work) {
-        Dispatch(work);
-    };
     forms::backend::WindowEvents events;
-    events.onClosed = [this, &form, boundary]() noexcept {
+    events.onClosed = [this, &form]() noexcept {
         // Closing the main window ends the program; any other window just goes.
-        boundary([this, &form] {
+        Dispatch([this, &form] {
             if (mainForm_ == &form)
             {
                 Terminate();
             }
         });
     };
-    events.onDensityChanged = [&form, boundary](int pixelsPerInch,
-                                                const forms::Bounds& suggested) noexcept {
-        boundary([&form, pixelsPerInch, suggested] {
+    events.onDensityChanged = [this, &form](int pixelsPerInch,
+                                            const forms::Bounds& suggested) noexcept {
+        Dispatch([&form, pixelsPerInch, suggested] {
             // Where the system puts the window; its sizes are the layer's.
             const forms::Bounds now = form.BoundsRect();
             form.SetBounds({suggested.left, suggested.top, now.width, now.height});
             form.ScaleTo(pixelsPerInch);
         });
     };
-    form.AttachWindow(RunningWindowSystem().MakeWindow(std::move(events)), boundary);
+    form.AttachWindow(RunningWindowSystem().MakeWindow(std::move(events)),
+                      [this](const std::function<void()>& work) { Dispatch(work); });
 }
 
 void TApplication::ReadLayout(TForm& form)
@@ -81,7 +79,7 @@ void TApplication::ReadLayout(TForm& form)
     {
         throw Exception(Text("The layout ") + Text(resource) + " is not built into the program.");
     }
-    forms::BindLayout(form, names, layout, resource, 0);
+    forms::BindLayout(form, names, layout, resource);
     // Scaled for the screen the window opens on, which its stored place decides.
     form.ScaleTo(RunningWindowSystem().PixelsPerInchAt(form.BoundsRect()));
 }

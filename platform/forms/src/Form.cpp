@@ -127,10 +127,7 @@ void TForm::ScaleTo(int pixelsPerInch)
 
 void TForm::AddButton(TButton& button)
 {
-    // Room in both first, so that running out of memory leaves them alike.
-    buttonPeers_.reserve(buttons_.size() + 1);
     buttons_.push_back(&button);
-    buttonPeers_.push_back(nullptr);
     button.SetFont(font_);
     if (window_)
     {
@@ -141,22 +138,13 @@ void TForm::AddButton(TButton& button)
 
 void TForm::GiveButtonItsPeer(TButton& button)
 {
-    const auto index = static_cast<std::size_t>(
-        std::find(buttons_.begin(), buttons_.end(), &button) - buttons_.begin());
-    auto peer = window_->MakeButton(
-        [boundary = boundary_, &button]() noexcept { boundary([&button] { button.Click(); }); });
-    buttonPeers_.at(index) = peer.get();
-    button.AttachPeer(std::move(peer));
+    button.AttachPeer(window_->MakeButton(
+        [boundary = boundary_, &button]() noexcept { boundary([&button] { button.Click(); }); }));
 }
 
 void TForm::RemoveButton(TButton& button) noexcept
 {
-    const auto found = std::find(buttons_.begin(), buttons_.end(), &button);
-    if (found != buttons_.end())
-    {
-        buttonPeers_.erase(buttonPeers_.begin() + (found - buttons_.begin()));
-        buttons_.erase(found);
-    }
+    std::erase(buttons_, &button);
     if (stored_)
     {
         std::erase_if(stored_->buttons,
@@ -170,26 +158,22 @@ void TForm::TabOrderChanged()
     {
         return;
     }
-    std::vector<std::size_t> order(buttons_.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-    {
-        order[i] = i;
-    }
+    std::vector<TButton*> ordered = buttons_;
     // Buttons without a tab order follow those with one, in the order placed.
-    const auto key = [this](std::size_t i) {
-        const int tabOrder = buttons_[i]->TabOrder();
-        return tabOrder < 0 ? std::numeric_limits<int>::max() : tabOrder;
-    };
-    std::stable_sort(order.begin(), order.end(),
-                     [&key](std::size_t a, std::size_t b) { return key(a) < key(b); });
+    std::stable_sort(ordered.begin(), ordered.end(), [](const TButton* a, const TButton* b) {
+        const auto key = [](const TButton* button) {
+            return button->TabOrder() < 0 ? std::numeric_limits<int>::max() : button->TabOrder();
+        };
+        return key(a) < key(b);
+    });
     std::vector<forms::backend::ButtonPeer*> peers;
-    peers.reserve(order.size());
-    for (const std::size_t i : order)
+    peers.reserve(ordered.size());
+    for (const TButton* button : ordered)
     {
         // A button whose peer could not be made has nothing to focus.
-        if (buttonPeers_[i] != nullptr)
+        if (button->Peer() != nullptr)
         {
-            peers.push_back(buttonPeers_[i]);
+            peers.push_back(button->Peer());
         }
     }
     window_->SetTabOrder(peers);

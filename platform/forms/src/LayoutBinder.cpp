@@ -251,7 +251,7 @@ void BindButton(TForm& form, const NameTable& names, const ObjectText& object,
 } // namespace
 
 void BindLayout(TForm& form, const NameTable& names, std::string_view layout,
-                std::string_view resource, int screenPixelsPerInch)
+                std::string_view resource)
 {
     const ObjectText root = ReadFormText(layout, resource);
     if (!SameName(root.className, names.ClassName()))
@@ -274,10 +274,6 @@ void BindLayout(TForm& form, const NameTable& names, std::string_view layout,
             throw EFormError(resource, child.line, "the name " + child.name + " is used twice");
         }
         BindButton(form, names, child, resource);
-    }
-    if (screenPixelsPerInch > 0)
-    {
-        form.ScaleTo(screenPixelsPerInch);
     }
 }
 

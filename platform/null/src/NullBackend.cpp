@@ -125,11 +125,6 @@ public:
 
     std::string_view Resource(std::string_view name) const override
     {
-        const auto given = backend_.resources_.find(name);
-        if (given != backend_.resources_.end())
-        {
-            return given->second;
-        }
         return backend_.builtIn_ != nullptr ? backend_.builtIn_(name) : std::string_view();
     }
 
@@ -162,11 +157,6 @@ NullBackend::NullBackend(ResourceLookup builtIn) : builtIn_(builtIn) {}
 std::unique_ptr<forms::backend::Platform> NullBackend::MakePlatform()
 {
     return std::make_unique<Platform>(*this);
-}
-
-void NullBackend::SetResource(std::string name, std::string bytes)
-{
-    resources_[std::move(name)] = std::move(bytes);
 }
 
 void NullBackend::ShowBox(Box box)

@@ -20,9 +20,8 @@ namespace
 class ProgramBox final : public QMessageBox
 {
 public:
-    ProgramBox(QMessageBox::Icon icon, const QString& title, const QString& text, bool owned,
-               const BoxSurroundings& around)
-        : QMessageBox(icon, title, text, QMessageBox::NoButton,
+    ProgramBox(const QString& title, const QString& text, bool owned, const BoxSurroundings& around)
+        : QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::NoButton,
                       owned ? around.mainWindow.data() : nullptr),
           owned_(owned), around_(around)
     {
@@ -101,7 +100,7 @@ void ShowBox(QMessageBox::Icon icon, const QString& title, const QString& text, 
     // The icon and the button come once the box has its look: given to the box as it is
     // made, they would be looked for in the desktop's icon themes first (a third of the first
     // box's time), only to be drawn by the look or left out.
-    ProgramBox box(QMessageBox::NoIcon, title, WithLineBreaks(text), owned, around);
+    ProgramBox box(title, WithLineBreaks(text), owned, around);
     // Never rich text: a report that happens to look like HTML shows as written.
     box.setTextFormat(Qt::PlainText);
     // A box without an owner is a window of its own: a dialog would be made transient for

@@ -3,8 +3,6 @@
 #include "HangulFaces.h"
 #include "WideText.h"
 
-#include <utility>
-
 namespace win32backend
 {
 
@@ -38,23 +36,26 @@ FontHandle MakeFont(const forms::Font& font)
     // Hangul: the texts would show as empty boxes. A face with Hangul stands in
     // instead, at the same height and style: the one the mapper picks for the
     // Hangul character set, else Malgun Gothic (every Windows since Vista has
-    // it), else any installed one.
-    const std::pair<std::wstring, BYTE> standIns[] = {
-        {asked, HANGUL_CHARSET},
-        {L"Malgun Gothic", HANGUL_CHARSET},
-        {AnyFaceWithHangul(), HANGUL_CHARSET},
+    // it), else any installed one, looked for only when the others fail.
+    const auto withHangul = [&font](const std::wstring& face) {
+        FontHandle standIn = face.empty() ? FontHandle() : MakeFace(font, face, HANGUL_CHARSET);
+        if (standIn != nullptr && !HasHangul(standIn.get()))
+        {
+            standIn.reset();
+        }
+        return standIn;
     };
-    for (const auto& [face, charset] : standIns)
+    if (FontHandle standIn = withHangul(asked))
     {
-        if (face.empty())
-        {
-            continue;
-        }
-        if (FontHandle standIn = MakeFace(font, face, charset);
-            standIn != nullptr && HasHangul(standIn.get()))
-        {
-            return standIn;
-        }
+        return standIn;
+    }
+    if (FontHandle standIn = withHangul(L"Malgun Gothic"))
+    {
+        return standIn;
+    }
+    if (FontHandle standIn = withHangul(AnyFaceWithHangul()))
+    {
+        return standIn;
     }
     return made;
 }

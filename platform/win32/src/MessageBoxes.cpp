@@ -71,9 +71,9 @@ void ShowFailure(ATOM formClass, const std::wstring& programName, std::u16string
         EnumThreadWindows(GetCurrentThreadId(), &FindVisibleForm,
                           reinterpret_cast<LPARAM>(&search));
     }
-    const std::wstring wideMessage = Wide(message);
-    MessageBoxW(search.found, wideMessage.c_str(), programName.c_str(),
-                MB_OK | MB_ICONERROR | MB_APPLMODAL);
+    ShowWideMessageBox({forms::backend::BoxIcon::Error, forms::backend::BoxButtons::Ok,
+                        std::u16string(programName.begin(), programName.end()),
+                        std::u16string(message), search.found});
 }
 
 } // namespace win32backend

@@ -5,12 +5,13 @@ namespace win32backend
 namespace
 {
 
-// The function of that name in a module the program already has loaded, or
-// null on a Windows that lacks it.
+// The function of that name in a system module, or null on a Windows that
+// lacks it. The module is loaded if need be and stays loaded for as long as the
+// program runs, so the function stays where it was found.
 template <class Function>
 Function* Lookup(const wchar_t* module, const char* name) noexcept
 {
-    const HMODULE loaded = GetModuleHandleW(module);
+    const HMODULE loaded = LoadLibraryExW(module, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
     if (loaded == nullptr)
     {
         return nullptr;
@@ -19,24 +20,11 @@ Function* Lookup(const wchar_t* module, const char* name) noexcept
     return reinterpret_cast<Function*>(reinterpret_cast<void (*)()>(GetProcAddress(loaded, name)));
 }
 
-// The same from a system module loaded for it, and kept loaded for as long as
-// the program runs: the function must stay where it was found.
-template <class Function>
-Function* LookupLoading(const wchar_t* module, const char* name) noexcept
-{
-    const HMODULE loaded = LoadLibraryExW(module, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-    if (loaded == nullptr)
-    {
-        return nullptr;
-    }
-    return reinterpret_cast<Function*>(reinterpret_cast<void (*)()>(GetProcAddress(loaded, name)));
-}
-
 // MONITOR_DPI_TYPE's MDT_EFFECTIVE_DPI, from shellscalingapi.h.
 constexpr int kEffectiveDensity = 0;
 
-} // namespace
-
+// The system's density: GetDpiForSystem (Windows 10 1607 on), else that of the
+// screen's device context, which is the same for a program aware of density.
 int SystemPixelsPerInch() noexcept
 {
     static auto* const getDpiForSystem = Lookup<UINT WINAPI()>(L"user32.dll", "GetDpiForSystem");
@@ -54,11 +42,12 @@ int SystemPixelsPerInch() noexcept
     return pixelsPerInch;
 }
 
+} // namespace
+
 int MonitorPixelsPerInch(HMONITOR monitor) noexcept
 {
     static auto* const getDpiForMonitor =
-        LookupLoading<HRESULT WINAPI(HMONITOR, int, UINT*, UINT*)>(L"shcore.dll",
-                                                                   "GetDpiForMonitor");
+        Lookup<HRESULT WINAPI(HMONITOR, int, UINT*, UINT*)>(L"shcore.dll", "GetDpiForMonitor");
     UINT x = 0;
     UINT y = 0;
     if (getDpiForMonitor != nullptr && monitor != nullptr &&

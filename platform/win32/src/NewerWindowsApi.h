@@ -9,12 +9,9 @@ namespace win32backend
 // is looked up as the program runs, with what Windows 7 has to fall back on, so
 // that the program never imports one (the loader would refuse to start it).
 
-// The system's density: GetDpiForSystem (Windows 10 1607 on), else that of the
-// screen's device context, which is the same for a program aware of density.
-int SystemPixelsPerInch() noexcept;
-
 // The density of that monitor: GetDpiForMonitor (Windows 8.1 on), else the
-// system's, which Windows 7 uses on every monitor.
+// system's (GetDpiForSystem from Windows 10 1607 on, else the screen's device
+// context), which Windows 7 uses on every monitor.
 int MonitorPixelsPerInch(HMONITOR monitor) noexcept;
 
 } // namespace win32backend

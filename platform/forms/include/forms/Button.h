@@ -63,6 +63,8 @@ public:
     // button holds; and, when the parent goes first, nothing any more.
     void AttachPeer(std::unique_ptr<forms::backend::ButtonPeer> peer);
     void Detach() noexcept;
+    // What shows the button now, or null while it has nothing to show.
+    forms::backend::ButtonPeer* Peer() const noexcept { return peer_.get(); }
 
 private:
     forms::ButtonParent* parent_ = nullptr;

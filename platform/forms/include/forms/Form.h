@@ -94,9 +94,6 @@ private:
     forms::Font font_;
     int pixelsPerInch_ = 96;
     std::vector<TButton*> buttons_;
-    // What the window system made for each button, in the same order; null
-    // while the form has no window.
-    std::vector<forms::backend::ButtonPeer*> buttonPeers_;
     std::optional<StoredLayout> stored_;
     forms::CallbackBoundary boundary_;
     std::unique_ptr<forms::backend::WindowPeer> window_;

@@ -3,7 +3,6 @@
 #include "forms/backend/Backend.h"
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -58,7 +57,7 @@ public:
         HWND owner = nullptr;
     };
 
-    // Where the resources not given with SetResource come from; none if null.
+    // Where the program's resources come from; none if null.
     using ResourceLookup = std::string_view (*)(std::string_view name);
 
     explicit NullBackend(ResourceLookup builtIn = nullptr);
@@ -68,8 +67,6 @@ public:
     // A platform on this backend, which must outlive it.
     std::unique_ptr<forms::backend::Platform> MakePlatform();
 
-    // Resources the program would carry.
-    void SetResource(std::string name, std::string bytes);
     // With this set, starting the window system fails with it.
     void FailToStart(std::string why) { startFailure_ = std::move(why); }
     // Runs inside each box, as a user would act while it is open.
@@ -103,7 +100,6 @@ private:
     void ShowBox(Box box);
 
     ResourceLookup builtIn_;
-    std::map<std::string, std::string, std::less<>> resources_;
     std::string startFailure_;
     bool started_ = false;
     std::vector<std::shared_ptr<Window>> windows_;

@@ -25,6 +25,10 @@ DesktopIntegration::DesktopIntegration(const std::string& programName, std::func
     // Wayland names the program's windows with it; the desktop finds the entry by it.
     QGuiApplication::setDesktopFileName(QStringLiteral(CLASSDEMO_APP_ID));
     InstallAccessibleRoles();
+    // Qt takes a right-to-left direction from the translation of a right-to-left language, and
+    // would mirror every window. The program's texts are Korean and its layout is stored, so its
+    // windows, boxes included, stay left to right; only the box's button takes the language.
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     translations_ = LoadQtTranslations();
     WarnIfNoFontHasHangul(programName_);
     loss_ = std::make_unique<X11WindowLoss>();

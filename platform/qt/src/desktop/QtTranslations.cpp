@@ -1,7 +1,6 @@
 #include "QtTranslations.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 
@@ -10,10 +9,6 @@ namespace qtbackend
 
 std::unique_ptr<QTranslator> LoadQtTranslations()
 {
-    // Qt takes a right-to-left direction from the translation of a right-to-left language, and
-    // would mirror every window. The program's texts are Korean and its layout is stored, so its
-    // windows, boxes included, stay left to right; only the box's button takes the language.
-    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     // The desktop's languages in the order it prefers them (LANGUAGE, then LC_ALL,
     // LC_MESSAGES, LANG); start-up stays as quick as before for English.
     const QLocale desktop = QLocale::system();
