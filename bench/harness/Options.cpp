@@ -22,31 +22,41 @@ std::optional<int> Number(std::string_view text, int least)
     return value;
 }
 
-std::optional<std::vector<int>> Rising(std::string_view text)
+// The comma-separated parts of a value, empty ones included.
+std::vector<std::string_view> Parts(std::string_view text)
 {
-    std::vector<int> values;
+    std::vector<std::string_view> parts;
     while (!text.empty())
     {
         const auto comma = std::min(text.find(','), text.size());
-        const auto value = Number(text.substr(0, comma), 1);
+        parts.push_back(text.substr(0, comma));
+        text.remove_prefix(std::min(comma + 1, text.size()));
+    }
+    return parts;
+}
+
+std::optional<std::vector<int>> Rising(std::string_view text)
+{
+    std::vector<int> values;
+    for (const auto part : Parts(text))
+    {
+        const auto value = Number(part, 1);
         if (!value || (!values.empty() && *value <= values.back()))
         {
             return std::nullopt;
         }
         values.push_back(*value);
-        text.remove_prefix(std::min(comma + 1, text.size()));
     }
     return values;
 }
 
+// Distinct names, each one of `allowed` unless that is empty.
 std::optional<std::vector<std::string>> Names(std::string_view text,
                                               const std::vector<std::string_view>& allowed)
 {
     std::vector<std::string> names;
-    while (!text.empty())
+    for (const auto name : Parts(text))
     {
-        const auto comma = std::min(text.find(','), text.size());
-        const auto name = text.substr(0, comma);
         const bool known =
             allowed.empty() || std::find(allowed.begin(), allowed.end(), name) != allowed.end();
         if (name.empty() || !known || std::find(names.begin(), names.end(), name) != names.end())
@@ -54,7 +64,6 @@ std::optional<std::vector<std::string>> Names(std::string_view text,
             return std::nullopt;
         }
         names.emplace_back(name);
-        text.remove_prefix(std::min(comma + 1, text.size()));
     }
     if (names.empty())
     {
