@@ -44,6 +44,8 @@ packages=(
     # unpacked, and what differs between two builds shown when they should be the same
     lintian unzip zip diffoscope
 )
+# A script that needs more than the build and the tests passes its own packages here.
+packages+=("$@")
 
 missing=()
 for package in "${packages[@]}"; do

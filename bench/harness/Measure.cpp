@@ -153,6 +153,12 @@ struct Stage
             windowManager.emplace(condition.windowManager, environment, settings.timeout);
             watch.Settle(settings.quiet, settings.timeout); // what it draws as it starts
         }
+        // The caller's own desktop would pick a platform theme for every program.
+        for (const char* name : {"XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP", "DESKTOP_SESSION",
+                                 "QT_QPA_PLATFORMTHEME", "QT_XCB_GL_INTEGRATION"})
+        {
+            environment.Unset(name);
+        }
         if (!condition.fontconfigFile.empty())
         {
             environment.Set("FONTCONFIG_FILE", condition.fontconfigFile.string());

@@ -107,17 +107,15 @@ std::string Joined(const std::vector<std::string>& parts)
 std::vector<Condition> ConditionsOf(const Options& options,
                                     const std::filesystem::path& smallFontSet)
 {
-    const std::vector<std::string> systemFonts{""};
-    const auto& fontSets = options.fontSets.empty() ? systemFonts : options.fontSets;
     std::vector<Condition> conditions;
-    for (const auto& fonts : fontSets)
+    for (const auto& fonts : options.fontSets)
     {
         for (const auto& windowManager : options.windowManagers)
         {
             for (const auto& environment : options.environments)
             {
                 std::vector<std::string> name;
-                if (!fonts.empty())
+                if (options.fontSets.size() > 1 || fonts != "desktop")
                 {
                     name.push_back(fonts + " fonts");
                 }
@@ -158,8 +156,9 @@ std::string Usage(const char* program)
            "as in CI or over ssh. --wine measures the Windows build too, under Wine in its\n"
            "build's prefix (PATH/../wine/prefix), one wineserver kept for the whole run; its\n"
            "memory is its own process's, and it is left out of the demonstrations.\n"
-           "--fonts measures under each font set: small is DejaVu, Baekmuk and Nanum alone\n"
-           "(through FONTCONFIG_FILE), desktop all the system's fonts. --window-managers\n"
+           "--fonts measures under each font set (both unless told): small is DejaVu, Baekmuk\n"
+           "and Nanum alone (through FONTCONFIG_FILE), desktop all the system's. "
+           "--window-managers\n"
            "measures under each window manager (kwin_x11 gets a session bus). Each --environment\n"
            "measures once more with these variables set for every program, beside the\n"
            "environment as it is. Each round measures every combination; the tables come one\n"

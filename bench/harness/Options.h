@@ -20,7 +20,7 @@ struct Options
     std::vector<Subject> subjects;           // the floors first, the measured program last
     // Each round measures every program under each combination of these, the first of each
     // the one the others are compared with.
-    std::vector<std::string> fontSets; // "small", "desktop"; none: the system's, unnamed
+    std::vector<std::string> fontSets{"small", "desktop"}; // desktop: all the system's fonts
     std::vector<std::string> windowManagers{"openbox"};
     std::vector<std::vector<std::pair<std::string, std::string>>> environments{{}};
 };

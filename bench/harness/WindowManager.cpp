@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 
 namespace bench
@@ -82,19 +83,20 @@ private:
     ::Display* display_;
 };
 
-Window WindowProperty(::Display* display, Window window, Atom name)
+// The first item of a property of 32-bit items of this type, if the window has one.
+std::optional<unsigned long> FirstItem(::Display* display, Window window, Atom name, Atom type)
 {
-    Atom type = 0;
+    Atom actualType = 0;
     int format = 0;
     unsigned long count = 0;
     unsigned long after = 0;
     unsigned char* data = nullptr;
-    Window value = 0;
-    if (XGetWindowProperty(display, window, name, 0, 1, False, XA_WINDOW, &type, &format, &count,
+    std::optional<unsigned long> value;
+    if (XGetWindowProperty(display, window, name, 0, 1, False, type, &actualType, &format, &count,
                            &after, &data) == Success &&
-        type == XA_WINDOW && format == 32 && count == 1)
+        actualType == type && format == 32 && count >= 1)
     {
-        value = static_cast<Window>(*reinterpret_cast<unsigned long*>(data));
+        value = *reinterpret_cast<unsigned long*>(data);
     }
     if (data != nullptr)
     {
@@ -107,31 +109,22 @@ Window WindowProperty(::Display* display, Window window, Atom name)
 bool Announced(::Display* display)
 {
     const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
-    const Window self = WindowProperty(display, DefaultRootWindow(display), check);
-    return self != 0 && WindowProperty(display, self, check) == self;
+    const auto self = FirstItem(display, DefaultRootWindow(display), check, XA_WINDOW);
+    return self && *self != 0 && FirstItem(display, *self, check, XA_WINDOW) == self;
 }
 
-// A window mapped now is framed: it gets a parent other than the root.
-bool FramesNewWindows(::Display* display, xdrive::milliseconds timeout)
+// A window mapped now is managed: the manager gives it a WM_STATE.
+bool ManagesNewWindows(::Display* display, xdrive::milliseconds timeout)
 {
-    const Window root = DefaultRootWindow(display);
-    const Window probe = XCreateSimpleWindow(display, root, 0, 0, 10, 10, 0, 0, 0);
+    const Window probe =
+        XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 10, 10, 0, 0, 0);
     XMapWindow(display, probe);
-    const bool framed = xdrive::PollUntil(timeout, [&] {
-        Window treeRoot = 0;
-        Window parent = 0;
-        Window* children = nullptr;
-        unsigned int count = 0;
-        const bool asked = XQueryTree(display, probe, &treeRoot, &parent, &children, &count) != 0;
-        if (children != nullptr)
-        {
-            XFree(children);
-        }
-        return asked && parent != root;
-    });
+    const Atom state = XInternAtom(display, "WM_STATE", False);
+    const bool managed = xdrive::PollUntil(
+        timeout, [&] { return FirstItem(display, probe, state, state).has_value(); });
     XDestroyWindow(display, probe);
     XSync(display, False);
-    return framed;
+    return managed;
 }
 
 } // namespace
@@ -153,7 +146,7 @@ WindowManager::WindowManager(const std::string& name, const xdrive::Environment&
         throw std::runtime_error(name + " " + status->Describe() + " on " + *display +
                                  LogEnd(name, environment));
     }
-    if (!announced || !FramesNewWindows(connection.Get(), timeout))
+    if (!announced || !ManagesNewWindows(connection.Get(), timeout))
     {
         throw std::runtime_error(name + " did not take over display " + *display + " within " +
                                  std::to_string(timeout.count()) + " ms" +

@@ -12,7 +12,7 @@ namespace bench
 
 // A window manager other than openbox on a desktop started without one: kwin_x11, fluxbox, or
 // any other that needs no arguments. Ready when the constructor returns: it has announced
-// itself and frames a new window. Throws std::runtime_error if it does not get there.
+// itself and manages a new window. Throws std::runtime_error if it does not get there.
 class WindowManager
 {
 public:
