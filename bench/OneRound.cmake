@@ -2,7 +2,6 @@
 # sets, and checks that it finished and printed its tables. Times are not looked at.
 execute_process(
     COMMAND ${HARNESS} --rounds 1 --warm-ups 0 --quiet 150 --demonstrations 2,4
-            --fonts small,desktop
     OUTPUT_VARIABLE output
     ERROR_VARIABLE errors
     RESULT_VARIABLE result
