@@ -43,6 +43,9 @@ packages=(
     # releases: the Debian package checked as a distribution checks it, the Windows zip
     # unpacked, and what differs between two builds shown when they should be the same
     lintian unzip zip diffoscope
+    # the Windows installer: wixl makes it, libmsi (through Python's GObject bindings) writes its
+    # summary information, and msitools' msiinfo reads it back
+    wixl msitools gir1.2-libmsi-1.0 python3-gi
 )
 
 missing=()
