@@ -4,12 +4,14 @@
                       --output OUTPUT
 
 FOLDER holds the files to install (classdemo.exe and LICENSE.txt); the program's icon, for
-"Apps and features", is the one in the sources' resources. Two runs on the same inputs give the same bytes. wixl would stamp each
-package with a random package code and with the clock in its summary information, and its
-cabinet with the files' times. Here the files carry SOURCE_DATE_EPOCH, and the summary
-information carries it too; both codes are derived: the product code from the version alone, as
-each version needs one of its own and keeps it, and the package code from everything the package
-is made of, as two packages that differ must never share one."""
+"Apps and features", is the one in the sources' resources.
+
+Two runs on the same inputs give the same bytes. wixl would stamp each package with a random
+package code and with the clock in its summary information, and its cabinet with the files'
+times. Here the files carry SOURCE_DATE_EPOCH, and the summary information carries it too; both
+codes are derived: the product code from the version alone, as each version needs one of its own
+and keeps it, and the package code from everything the package is made of, as two packages that
+differ must never share one."""
 
 import argparse
 import hashlib

@@ -74,7 +74,7 @@ read_entry() { # CODE
         local key="$hive\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$1"
         values=$(timeout 30 wine reg query "$key" 2>/dev/null | tr -d '\r') && found+=("$values")
     done
-    ((${#found[@]} <= 1)) || fail "$1 has an uninstall entry in both the user's and the machine's hive"
+    ((${#found[@]} <= 1)) || fail "$1 has an uninstall entry in both the user's and the machine's"
     entry=
     ((${#found[@]} == 1)) || return 0
     local name
@@ -86,7 +86,7 @@ read_entry() { # CODE
 expect_entry() { # CODE VERSION
     read_entry "$1"
     [[ $entry == "Class Demo|The classdemo developers|$2|" ]] ||
-        fail "the uninstall entry of $1 should say Class Demo|The classdemo developers|$2|: '$entry'"
+        fail "the uninstall entry of $1 says '$entry', not Class Demo|The classdemo developers|$2|"
 }
 
 # After an uninstall: no file of ours in the prefix, nor any folder we made beside those that
@@ -107,9 +107,9 @@ expect_nothing_left() {
     done
     local name
     for name in "${names[@]}"; do
-        if grep -i -F -q -- "$name" "$WINEPREFIX"/*.reg; then
-            fail "the uninstall left the registry naming $name: $(grep -i -F -- "$name" "$WINEPREFIX"/*.reg)"
-        fi
+        local named
+        named=$(grep -i -F -- "$name" "$WINEPREFIX"/*.reg) &&
+            fail "the uninstall left the registry naming $name: $named"
     done
 }
 
