@@ -105,11 +105,11 @@ expect_nothing_left() {
         $(msiinfo export "$current" Component | tr -d '\r' | awk -F '\t' 'NR > 3 { print $2 }'); do
         names+=("${code//[\{\}]/}" "$(packed "$code")")
     done
-    local name
+    local name named
     for name in "${names[@]}"; do
-        local named
-        named=$(grep -i -F -- "$name" "$WINEPREFIX"/*.reg) &&
+        if named=$(grep -i -F -- "$name" "$WINEPREFIX"/*.reg); then
             fail "the uninstall left the registry naming $name: $named"
+        fi
     done
 }
 
@@ -145,9 +145,13 @@ copies=$(find "$WINEPREFIX/drive_c" -iname classdemo.exe | wc -l)
 entries=$(find "$WINEPREFIX/drive_c" -iname 'Class Demo*.lnk' | wc -l)
 ((copies == 1 && entries == 1)) ||
     fail "after the upgrade the prefix holds $copies programs and $entries Start-menu entries"
-if silently /i "$(windows_path "$older_installer")"; then
-    fail "version $older installed over $version"
-fi
+status=0
+silently /i "$(windows_path "$older_installer")" || status=$?
+# Refused by the launch condition that finds the newer version: Windows Installer's fatal error,
+# 1603, of which the exit status keeps the low byte.
+((status == 1603 % 256)) || fail "version $older over $version ended with $status, not refused"
+grep -q -E 'LaunchConditions\. Return value [^1]' "$work/msiexec.log" ||
+    fail "version $older was refused over $version, but not as older: $(tail "$work/msiexec.log")"
 expect_entry "$product" "$version"
 uninstall "$product"
 expect_nothing_left
