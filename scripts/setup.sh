@@ -7,7 +7,8 @@ set -euo pipefail
 packages=(
     # build and unit tests
     cmake g++ ninja-build pkg-config libgtest-dev libgmock-dev
-    # the window layer on Qt 6 Widgets and X11, and a font close to the original 굴림
+    # the window layer on Qt 6 Widgets and X11, and Baekmuk Gulim: the layout asks for 굴림
+    # (Gulim), and this is the face of that name, with Hangul, that Debian has
     qt6-base-dev libxcb1-dev fonts-baekmuk
     # desktop tests and the tour: a virtual X server, a window manager, and what
     # drives the program through them
