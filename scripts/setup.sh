@@ -41,9 +41,10 @@ packages=(
     # benchmarks: the harness watches the screen through DAMAGE, and the raw floor draws
     # its text with Xft
     libxdamage-dev libxft-dev
-    # releases: the Debian package checked as a distribution checks it, the Windows zip
-    # unpacked, and what differs between two builds shown when they should be the same
-    lintian unzip zip diffoscope
+    # releases: the Debian package checked as a distribution checks it (hardening-check is
+    # devscripts'), the Windows zip unpacked, and what differs between two builds shown when
+    # they should be the same
+    lintian devscripts unzip zip diffoscope
 )
 
 missing=()
