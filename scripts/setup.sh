@@ -45,6 +45,8 @@ packages=(
     # devscripts'), the Windows zip unpacked, and what differs between two builds shown when
     # they should be the same
     lintian devscripts unzip zip diffoscope
+    # the desktop icons' pixels read back by their test
+    python3-pil
 )
 
 missing=()
