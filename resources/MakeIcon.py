@@ -11,8 +11,14 @@ import os
 import struct
 import sys
 
-SIZE = 32
-SMALL_SIZE = 16
+# Where each part of the picture lies on each grid the icon is drawn on. Each part keeps its
+# place on the small grid, one pixel for about two, and one pixel is the thinnest line.
+GRIDS = {
+    32: dict(outline=(1, 20), dash=2, box=(9, 30), arrow=(4, 14), arrow_width=2, head=4,
+             bars=(15, 20, 25), bar_span=(14, 26), bar_height=2),
+    16: dict(outline=(0, 10), dash=1, box=(4, 15), arrow=(2, 7), arrow_width=1, head=3,
+             bars=(8, 10, 12), bar_span=(8, 13), bar_height=1),
+}
 # The standard 16-colour palette, as (blue, green, red, 0) quads.
 PALETTE = [
     (0, 0, 0), (128, 0, 0), (0, 128, 0), (128, 128, 0),
@@ -24,63 +30,40 @@ TRANSPARENT = None
 DARK_GREY, NAVY, BLUE, WHITE, YELLOW = 8, 4, 12, 15, 11
 
 
-def canvas(size):
+def draw(size):
+    grid = GRIDS[size]
     pixels = [[TRANSPARENT] * size for _ in range(size)]
 
     def put(x, y, colour):
         if 0 <= x < size and 0 <= y < size:
             pixels[y][x] = colour
 
-    return pixels, put
-
-
-def draw():
-    pixels, put = canvas(SIZE)
-
     # Dashed outline: the abstract declaration.
-    for i in range(1, 21):
-        if (i // 2) % 2 == 0:
-            for x, y in ((i, 1), (i, 20), (1, i), (20, i)):
+    low, high = grid["outline"]
+    for i in range(low, high + 1):
+        if (i // grid["dash"]) % 2 == 0:
+            for x, y in ((i, low), (i, high), (low, i), (high, i)):
                 put(x, y, DARK_GREY)
     # Solid box with a light edge: the implementation.
-    for y in range(9, 31):
-        for x in range(9, 31):
-            edge = x in (9, 30) or y in (9, 30)
+    low, high = grid["box"]
+    for y in range(low, high + 1):
+        for x in range(low, high + 1):
+            edge = x in (low, high) or y in (low, high)
             put(x, y, NAVY if edge else BLUE)
     # A yellow arrow from the outline into the box.
-    for i in range(4, 15):
-        put(i, i, YELLOW)
-        put(i + 1, i, YELLOW)
-    for d in range(4):
-        put(14 - d, 14, YELLOW)
-        put(14, 14 - d, YELLOW)
+    start, tip = grid["arrow"]
+    for i in range(start, tip + 1):
+        for width in range(grid["arrow_width"]):
+            put(i + width, i, YELLOW)
+    for d in range(grid["head"]):
+        put(tip - d, tip, YELLOW)
+        put(tip, tip - d, YELLOW)
     # Three white bars inside the box: the operations it supplies.
-    for row in (15, 20, 25):
-        for x in range(14, 27):
-            put(x, row, WHITE)
-            put(x, row + 1, WHITE)
-    return pixels
-
-
-def draw_small():
-    """The same picture on a 16-pixel grid: each part keeps its place, one pixel for two."""
-    pixels, put = canvas(SMALL_SIZE)
-    for i in range(0, 11):
-        if i % 2 == 0:
-            for x, y in ((i, 0), (i, 10), (0, i), (10, i)):
-                put(x, y, DARK_GREY)
-    for y in range(4, 16):
-        for x in range(4, 16):
-            edge = x in (4, 15) or y in (4, 15)
-            put(x, y, NAVY if edge else BLUE)
-    for i in range(2, 8):
-        put(i, i, YELLOW)
-    for d in range(3):
-        put(7 - d, 7, YELLOW)
-        put(7, 7 - d, YELLOW)
-    for row in (8, 10, 12):
-        for x in range(8, 14):
-            put(x, row, WHITE)
+    first, last = grid["bar_span"]
+    for row in grid["bars"]:
+        for x in range(first, last + 1):
+            for height in range(grid["bar_height"]):
+                put(x, row + height, WHITE)
     return pixels
 
 
@@ -105,6 +88,6 @@ def ico(pixels):
 
 if __name__ == "__main__":
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
-    for name, pixels in (("MAINICON.ico", draw()), ("MAINICON-16px.ico", draw_small())):
+    for name, size in (("MAINICON.ico", 32), ("MAINICON-16px.ico", 16)):
         with open(os.path.join(folder, name), "wb") as f:
-            f.write(ico(pixels))
+            f.write(ico(draw(size)))
