@@ -1,9 +1,9 @@
 // Renders the application icon at one of the sizes a desktop icon theme keeps:
 //   classdemo-render-icon SIZE OUTPUT.png PICTURE.ico...
 // The pictures are the same icon drawn at several sizes in few colours, as pixel icons are
-// drawn. Each is enlarged only by whole pixels, so that its edges stay hard: the one that so
-// fills the most of the size is taken, the larger drawing where two fill it alike, and a size
-// that it leaves over is an even transparent border.
+// drawn. They are enlarged only by whole pixels, so that their edges stay hard. The one that
+// fills the most of the size that way is taken (the larger drawing where two fill it alike),
+// and what it leaves of the size is an even transparent border.
 
 #include <QCoreApplication>
 #include <QImage>
