@@ -16,8 +16,6 @@ packages=(
     # the window managers that the tests of the window manager's own work run under, and
     # kwin's own frame, without which it draws none
     xfwm4 metacity kwin-x11 kwin-style-breeze fluxbox
-    # the end-to-end tests' clicks and keys go through xdotool's library
-    libxdo-dev
     # the style check that scripts/test.sh ends with: layout and names
     clang-format-14 clang-tidy-14
     # the check that our headers still compile after <windows.h>

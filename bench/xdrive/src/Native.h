@@ -6,10 +6,6 @@
 #include "xdrive/Poll.h"
 
 #include <X11/Xlib.h>
-extern "C"
-{
-#include <xdo.h>
-}
 
 #include <map>
 #include <memory>
@@ -25,7 +21,6 @@ struct Connection::Native
     Display* display = nullptr;
     int screen = 0;
     Window root = 0;
-    xdo_t* xdo = nullptr; // libxdo on the same display, for the input it sends
     std::map<std::string, Atom> atoms;
 
     Atom AtomNamed(const std::string& name);

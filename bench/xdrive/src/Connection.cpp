@@ -27,18 +27,10 @@ Connection::Connection(const std::string& displayName) : native_(std::make_uniqu
     }
     native_->screen = XDefaultScreen(native_->display);
     native_->root = XRootWindow(native_->display, native_->screen);
-    // No display name: libxdo would free it as its own, and it needs none with an open display.
-    native_->xdo = xdo_new_with_opened_display(native_->display, nullptr, 0);
-    if (native_->xdo == nullptr)
-    {
-        XCloseDisplay(native_->display);
-        throw Failure("libxdo cannot work on display " + displayName);
-    }
 }
 
 Connection::~Connection()
 {
-    xdo_free(native_->xdo);
     XCloseDisplay(native_->display);
 }
 
