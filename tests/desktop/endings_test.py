@@ -17,14 +17,14 @@ from using_the_program import centre
 def open_every_box(session, window):
     for button in BUTTONS:
         session.click(window, centre(button.area))
-        session.wait_for_window(button.box_title, session.run_, wait.STEP)
+        session.wait_for_window(button.box_title, session.launched, wait.STEP)
 
 
 def test_the_main_window_destroyed_by_another_client_ends_the_program_with_zero(program):
     with FreshSession(program) as session:
         session.server.destroy(session.start())
         session.assert_ended_with(session.wait_for_exit(), 0)
-        assert session.run_.stderr() == ""
+        assert session.launched.stderr() == ""
 
 
 def test_the_main_window_closed_with_boxes_open_ends_the_program_with_zero(program):
@@ -45,7 +45,7 @@ def test_a_signal_with_boxes_open_ends_it_cleanly(program, number):
         assert not exit.timed_out
         # Ended by the signal itself, so that the shell reports 128 plus its number.
         assert exit.signal == number, f"it {exit}"
-        assert at_most_one_line(session.run_.stderr())
+        assert at_most_one_line(session.launched.stderr())
         assert session.temporary_contents() == ""
         assert session.processes_of_this_home() == []
 
@@ -59,7 +59,7 @@ def test_a_dead_display_gives_one_line_and_exit_code_one(program):
         session.start()
         session.kill_server()
         exit = session.wait_for_exit()
-        said = session.run_.stderr()
+        said = session.launched.stderr()
         assert exit.ended_with(1), f"it {exit}; its stderr:\n{said}"
         assert said != ""
         assert at_most_one_line(said), said

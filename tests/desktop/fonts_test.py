@@ -25,7 +25,7 @@ def test_the_program_starts_and_says_once_if_no_font_has_hangul(program, files, 
         session.env["XDG_RUNTIME_DIR"] = runtime
         session.request_close(session.start())
         session.assert_ended_with(session.wait_for_exit(), 0)
-        said = session.run_.stderr()
+        said = session.launched.stderr()
         if hangul:
             assert said == ""
         else:

@@ -19,24 +19,24 @@ class FreshSession(Desktop):
         for name in ("DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR", "AT_SPI_BUS_ADDRESS"):
             self.env.pop(name, None)
         self.env["TMPDIR"] = self.temporary
-        self.run_ = None
+        self.launched = None
         # A failing test may leave what the program started; it goes with the test.
         self.callback(self._end_what_is_left)
 
     def launch(self):
         """Starts the program without waiting for anything."""
-        self.run_ = self.start_program(self.program)
-        return self.run_
+        self.launched = self.start_program(self.program)
+        return self.launched
 
     def start(self):
         """Starts the program and waits for its main window."""
         return self.wait_for_window(MAIN_TITLE, self.launch())
 
     def wait_for_exit(self):
-        return self.run_.wait(wait.EXIT)
+        return self.launched.wait(wait.EXIT)
 
     def assert_ended_with(self, exit, code):
-        assert_ended_with(exit, code, self.run_)
+        assert_ended_with(exit, code, self.launched)
 
     def processes_of_this_home(self):
         """Every process that runs with the program's home, the desktop's own aside: what the

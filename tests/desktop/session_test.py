@@ -21,7 +21,7 @@ from program_facts import MAIN_TITLE
 def close_and_check_nothing_is_left(session, window):
     session.request_close(window)
     session.assert_ended_with(session.wait_for_exit(), 0)
-    assert session.run_.stderr() == ""
+    assert session.launched.stderr() == ""
     assert session.processes_of_this_home() == []
     assert session.temporary_contents() == ""
 
@@ -99,7 +99,7 @@ def test_with_a_session_bus_the_program_talks_to_it(program, address_named):
         assert poll_until(wait.STEP, connected), "the program never connected to the session bus"
         session.request_close(window)
         session.assert_ended_with(session.wait_for_exit(), 0)
-        assert session.run_.stderr() == ""
+        assert session.launched.stderr() == ""
 
 
 def local_address(socket_path):
@@ -110,7 +110,7 @@ def local_address(socket_path):
 def start_close_and_expect_silence(session):
     session.request_close(session.start())
     session.assert_ended_with(session.wait_for_exit(), 0)
-    assert session.run_.stderr() == ""
+    assert session.launched.stderr() == ""
 
 
 # What a crashed desktop leaves behind: an address whose socket is gone.

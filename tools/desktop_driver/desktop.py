@@ -12,6 +12,8 @@ import subprocess
 import tempfile
 import time
 
+from Xlib import X
+
 from . import picture, wait
 from .process import Child
 from .session_bus import start_session_bus
@@ -76,23 +78,20 @@ class Desktop(contextlib.ExitStack):
         os.mkdir(path, 0o700)
         return path
 
-    def _spawn(self, argv, env, name):
-        child = Child(argv, env, os.path.join(self.dir, f"{name}.log"),
-                      pass_fds=getattr(self, "_pass_fds", ()))
+    def _spawn(self, argv, env, name, pass_fds=()):
+        child = Child(argv, env, os.path.join(self.dir, f"{name}.log"), pass_fds=pass_fds)
         self._own.append(child)
         self.callback(child.end)
         return child
 
     def _start_server(self, width, height):
         read_end, write_end = os.pipe()
-        self._pass_fds = (write_end,)
         try:
             xvfb = self._spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
                                 f"{width}x{height}x24", "-dpi", "96", "-nolisten", "tcp",
-                                "-noreset"], os.environ, "Xvfb")
+                                "-noreset"], os.environ, "Xvfb", pass_fds=(write_end,))
         finally:
-            self._pass_fds = ()
-            os.close(write_end)
+            os.close(write_end)  # so that the read sees the end should Xvfb die
         # Xvfb writes the display number it chose, and a line feed, once it takes clients.
         number = b""
         deadline = time.monotonic() + wait.DESKTOP_START
@@ -131,8 +130,6 @@ class Desktop(contextlib.ExitStack):
                           f"{wait.DESKTOP_START} s:\n" + child.output())
 
     def _frames_new_windows(self):
-        from Xlib import X
-
         probe = self.server.root.create_window(0, 0, 1, 1, 0, X.CopyFromParent)
         next_map = 0
         try:
@@ -183,15 +180,14 @@ class Desktop(contextlib.ExitStack):
         """A shown window with this title. A program that ends first fails the wait at once,
         and the failure says what the program printed."""
 
-        def shown():
+        def ended_or_shown():
             if program is not None and not program.running():
-                return None
+                return "ended"
             return self.server.find_windows(title)
 
-        windows = poll_until(timeout, lambda: shown() or (program is not None and
-                                                          not program.running()))
-        if windows and windows is not True:
-            return windows[0]
+        found = poll_until(timeout, ended_or_shown)
+        if found and found != "ended":
+            return found[0]
         said = ""
         if program is not None:
             stderr = program.stderr()

@@ -6,6 +6,7 @@ counts as not shown, untitled, without properties."""
 import Xlib.display
 import Xlib.error
 from Xlib import X, Xatom
+from Xlib.protocol import event
 
 from .wait import Failure, poll_until
 
@@ -210,8 +211,6 @@ class Server:
         return owner if isinstance(owner, int) else owner.id
 
     def send_message(self, window_id, about, kind, data, to_root):
-        from Xlib.protocol import event
-
         message = event.ClientMessage(window=self.window(about), client_type=self.atom(kind),
                                       data=(32, (list(data) + [0] * 5)[:5]))
         target = self.root if to_root else self.window(window_id)
