@@ -16,6 +16,7 @@ FIRST, SECOND = BUTTONS[0], BUTTONS[1]
 # Two monitors side by side, as RandR 1.5 describes them: name, geometry with its size in mm.
 MONITORS = [("left", "1280/338x800/211+0+0"), ("right", "1280/338x800/211+1280+0")]
 LEFT_MONITOR_CENTRE = (640, 400)
+CENTRED_WITHIN = 4  # pixels, either way
 
 # The _MOTIF_WM_HINTS functions a window may ask for (the first field says they are given).
 MWM_FUNCTIONS = {"resize": 0x2, "minimize": 0x8, "maximize": 0x10}
@@ -101,8 +102,12 @@ def test_on_two_monitors_the_box_opens_centred_on_the_main_windows_monitor(progr
         desktop.wait_for_focus(box)
         x, y, width, height = desktop.server.outer_frame(box)
         centre_x, centre_y = LEFT_MONITOR_CENTRE
-        assert abs(x + width / 2 - centre_x) < 20 and abs(y + height / 2 - centre_y) < 20, \
-            f"the box's frame is {width}x{height} at {x},{y}"
+        # Centred by its frame, whatever the frame's size: a box centred by its client area,
+        # or by a frame guessed before the window manager drew it, lies off by half the
+        # difference, which is the title bar's height at most.
+        off = (x + width / 2 - centre_x, y + height / 2 - centre_y)
+        assert abs(off[0]) <= CENTRED_WITHIN and abs(off[1]) <= CENTRED_WITHIN, \
+            f"the box's frame is {width}x{height} at {x},{y}, its centre off by {off}"
         close(desktop, run, main)
 
 
