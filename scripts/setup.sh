@@ -11,10 +11,12 @@ packages=(
     # (Gulim), and this is the face of that name, with Hangul, that Debian has
     qt6-base-dev libxcb1-dev fonts-baekmuk
     # desktop tests and the tour: a virtual X server, a window manager, and what
-    # drives the program through them
-    xvfb openbox libx11-dev libxtst-dev
-    # the driver's clicks and keys go through xdotool's library
-    libxdo-dev
+    # drives the program through them: the desktop driver is Python on python-xlib, its tests
+    # run with pytest, and its clicks and keys go through xdotool
+    xvfb openbox libx11-dev libxtst-dev python3-xlib python3-pytest
+    # the window managers that the tests of the window manager's own work run under, and
+    # kwin's own frame, without which it draws none
+    xfwm4 metacity kwin-x11 kwin-style-breeze fluxbox
     # the style check that scripts/test.sh ends with: layout and names
     clang-format-14 clang-tidy-14
     # the check that our headers still compile after <windows.h>
