@@ -5,6 +5,15 @@
 # says so, its manifest names it first, and it imports nothing Windows 7 lacks.
 set(CLASSDEMO_OLDEST_WINDOWS 6.1)
 
+# The licence's copyright line and the holder it names, which the version
+# resource shows as the program's copyright and company.
+file(STRINGS "${PROJECT_SOURCE_DIR}/LICENSE" CLASSDEMO_COPYRIGHT REGEX "^Copyright " LIMIT_COUNT 1)
+string(REGEX REPLACE "^Copyright \\([cC]\\) [0-9, -]+ " "" CLASSDEMO_COPYRIGHT_HOLDER
+       "${CLASSDEMO_COPYRIGHT}")
+if(NOT CLASSDEMO_COPYRIGHT OR CLASSDEMO_COPYRIGHT_HOLDER STREQUAL CLASSDEMO_COPYRIGHT)
+    message(FATAL_ERROR "LICENSE has no line \"Copyright (c) YEAR HOLDER\"")
+endif()
+
 set(CLASSDEMO_WINE_PREFIX "${CMAKE_BINARY_DIR}/wine/prefix")
 if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
     set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_CURRENT_LIST_DIR}/wine/run.sh;${CLASSDEMO_WINE_PREFIX}")
