@@ -61,7 +61,7 @@ TEST_F(ButtonFonts, EachButtonsOwnFontHasEveryCharacterOfItsCaption)
     const HDC screen = GetDC(nullptr);
     const int pixelsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
     ReleaseDC(nullptr, screen);
-    for (const HWND button : {button1_, button2_})
+    for (const HWND button : buttons_)
     {
         const std::wstring caption = TextOf(button);
         SCOPED_TRACE(caption);
