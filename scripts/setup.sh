@@ -7,7 +7,8 @@ set -euo pipefail
 packages=(
     # build and unit tests
     cmake g++ ninja-build pkg-config libgtest-dev libgmock-dev
-    # the window layer on Qt 6 Widgets and X11, and a font close to the original 굴림
+    # the window layer on Qt 6 Widgets and X11, and Baekmuk Gulim: the layout asks for 굴림
+    # (Gulim), and this is the face of that name, with Hangul, that Debian has
     qt6-base-dev libxcb1-dev fonts-baekmuk
     # desktop tests and the tour: a virtual X server, a window manager, and what
     # drives the program through them
@@ -43,9 +44,12 @@ packages=(
     # benchmarks: the harness watches the screen through DAMAGE, and the raw floor draws
     # its text with Xft
     libxdamage-dev libxft-dev
-    # releases: the Debian package checked as a distribution checks it, the Windows zip
-    # unpacked, and what differs between two builds shown when they should be the same
-    lintian unzip zip diffoscope
+    # releases: the Debian package checked as a distribution checks it (hardening-check is
+    # devscripts'), the Windows zip unpacked, and what differs between two builds shown when
+    # they should be the same
+    lintian devscripts unzip zip diffoscope
+    # the desktop icons' pixels read back by their test
+    python3-pil
 )
 
 missing=()
