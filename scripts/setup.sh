@@ -36,6 +36,9 @@ packages=(
     # (Korean, and Wine's own), and the locale sources for a private Korean locale
     g++-mingw-w64-x86-64-win32 binutils-mingw-w64-x86-64 googletest wine wine64 fonts-nanum
     fonts-wine locales
+    # a face for the Wine prefix renamed 굴림 that has no Hangul: DejaVu Sans, renamed
+    # with fontTools
+    fonts-dejavu-core python3-fonttools
     # fuzzing the readers of outside input: clang with libFuzzer and the sanitizers
     clang-14 libclang-rt-14-dev
     # the tests that give the program a session bus of their own
