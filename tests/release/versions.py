@@ -98,8 +98,8 @@ class Versions(unittest.TestCase):
     def check_msi(self, installer):
         self.assertEqual(os.path.basename(installer), f"classdemo-{VERSION}-win64.msi")
 
-        def msiinfo(*arguments):
-            return subprocess.run(["msiinfo", arguments[0], installer, *arguments[1:]],
+        def msiinfo(command, *arguments):
+            return subprocess.run(["msiinfo", command, installer, *arguments],
                                   capture_output=True, text=True, check=True).stdout
 
         # The table's export begins with three lines: the column names, their types, its name.

@@ -7,8 +7,8 @@
 #                              runs the tests of DRIVER, the Win32 driver, on PROGRAM (a Windows
 #                              path) from the folder the caller is in: both buttons, both boxes,
 #                              and a close that ends the program with 0
-#   windows_path PATH          prints the Windows path of a file in the prefix; unix_path the
-#                              reverse
+#   windows_path PATH          prints the path by which Wine's programs know PATH; unix_path
+#                              the reverse
 source "$(dirname "${BASH_SOURCE[0]}")/../win32/private-display.sh"
 
 start_download_test() {
