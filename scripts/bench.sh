@@ -5,11 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # What only the bench uses, so that CI never downloads it: the desktop-scale font set (Debian's
-# Noto for every script, and Noto CJK), the window managers measured beside openbox, and the
-# GTK platform theme that Qt loads under GNOME.
+# Noto for every script, and Noto CJK) and the GTK platform theme that Qt loads under GNOME.
 scripts/setup.sh fonts-noto fonts-noto-core fonts-noto-extra fonts-noto-ui-core \
     fonts-noto-ui-extra fonts-noto-mono fonts-noto-unhinted fonts-noto-cjk \
-    kwin-x11 fluxbox \
     qt6-gtk-platformtheme
 cmake --preset default >/dev/null
 cmake --build --preset default --target classdemo-bench >/dev/null
