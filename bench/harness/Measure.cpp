@@ -139,6 +139,13 @@ struct Stage
     {
         const Condition& condition = settings.condition;
         auto environment = desktop.ProgramEnvironment();
+        // The caller's own desktop would choose a platform theme or GL integration for every
+        // program.
+        for (const char* name : {"XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP", "DESKTOP_SESSION",
+                                 "QT_QPA_PLATFORMTHEME", "QT_XCB_GL_INTEGRATION"})
+        {
+            environment.Unset(name);
+        }
         // kwin will not run without a session bus; its program shares the bus, as on a desktop.
         if (settings.sessionBus || condition.windowManager == "kwin_x11")
         {
@@ -152,12 +159,6 @@ struct Stage
         {
             windowManager.emplace(condition.windowManager, environment, settings.timeout);
             watch.Settle(settings.quiet, settings.timeout); // what it draws as it starts
-        }
-        // The caller's own desktop would pick a platform theme for every program.
-        for (const char* name : {"XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP", "DESKTOP_SESSION",
-                                 "QT_QPA_PLATFORMTHEME", "QT_XCB_GL_INTEGRATION"})
-        {
-            environment.Unset(name);
         }
         if (!condition.fontconfigFile.empty())
         {
