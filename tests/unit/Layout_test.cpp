@@ -228,6 +228,40 @@ TEST_F(Layout, ADensityChangeScalesFromTheStoredLayout)
     }
 }
 
+// A button and its form: either may go first, and the one left never reaches
+// what went with the other.
+TEST_F(Layout, AButtonAndItsFormMayEachGoFirst)
+{
+    {
+        TProbeForm form(&application_);
+        application_.OpenWindow(form);
+        auto* first = new TButton(&form);
+        first->SetParent(&form);
+        auto* second = new TButton(&form);
+        second->SetParent(&form);
+        const RecordingBackend::Window& window = LastWindow();
+        Free(first);
+        EXPECT_FALSE(window.buttons.at(0)->alive) << "its peer goes with it";
+        EXPECT_EQ(form.Children(), (std::vector<forms::Widget*>{second}));
+        form.ScaleTo(192);
+        EXPECT_EQ(window.buttons.at(1)->bounds, (forms::Bounds{0, 0, 150, 50}));
+    }
+    TButton elsewhere(nullptr);
+    const RecordingBackend::Button* shown = nullptr;
+    {
+        TProbeForm form(&application_);
+        application_.OpenWindow(form);
+        elsewhere.SetParent(&form);
+        shown = LastWindow().buttons.at(0).get();
+        EXPECT_EQ(elsewhere.Parent(), &form);
+    }
+    EXPECT_EQ(elsewhere.Parent(), nullptr);
+    EXPECT_EQ(elsewhere.Peer(), nullptr);
+    EXPECT_FALSE(shown->alive);
+    elsewhere.SetCaption(u"still usable");
+    elsewhere.SetTabOrder(3);
+}
+
 // The layer resolves the stored font once: a backend gets the height in pixels,
 // whichever convention stored it, the faces to try, the style and the colour.
 TEST_F(Layout, TheStoredFontReachesTheWindowSystemInPixels)
