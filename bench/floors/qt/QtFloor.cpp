@@ -66,8 +66,12 @@ int main(int argc, char** argv)
                        outer.width - floors::kFrameLeft - floors::kFrameRight,
                        outer.height - floors::kFrameTop - floors::kFrameBottom);
 
-    QPushButton* first = AddButton(window, expected::kButton1);
-    AddButton(window, expected::kButton2);
+    QPushButton* first = nullptr;
+    for (const auto& button : expected::kButtons)
+    {
+        QPushButton* added = AddButton(window, button);
+        first = first != nullptr ? first : added;
+    }
     window.show();
     first->setFocus();
     return QApplication::exec();
