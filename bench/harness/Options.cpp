@@ -147,7 +147,8 @@ std::string Usage(const char* program)
            " [--session-bus] [--program NAME=PATH]... [--wine PATH.exe]\n"
            "       [--fonts small,desktop] [--window-managers openbox,kwin_x11,fluxbox,...]\n"
            "       [--environment NAME=VALUE[,NAME=VALUE...]]...\n"
-           "Starts each program on its own Xvfb with openbox, N interleaved rounds after the\n"
+           "Starts each program on a private desktop of the desktop driver's (Xvfb, openbox),\n"
+           "N interleaved rounds after the\n"
            "warm-ups, and prints min and median of each figure with the ratios of the last\n"
            "program to the others; --rounds 0 measures memory over demonstrations only.\n"
            "--program replaces the executable of the program NAME, or measures one more beside\n"
@@ -159,7 +160,8 @@ std::string Usage(const char* program)
            "--fonts measures under each font set (both unless told): small is DejaVu, Baekmuk\n"
            "and Nanum alone (through FONTCONFIG_FILE), desktop all the system's. "
            "--window-managers\n"
-           "measures under each window manager (kwin_x11 gets a session bus). Each --environment\n"
+           "measures under each window manager the driver knows (tools/desktop_driver/\n"
+           "window_managers.py; kwin_x11 gets a session bus). Each --environment\n"
            "measures once more with these variables set for every program, beside the\n"
            "environment as it is. Each round measures every combination; the tables come one\n"
            "a combination, then each combination against the first, and memory under the first.\n";
@@ -205,7 +207,7 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& options)
             }
             else
             {
-                options.settings.quiet = xdrive::milliseconds(*n);
+                options.settings.quiet = processes::milliseconds(*n);
             }
         }
         else if (option == "--demonstrations")

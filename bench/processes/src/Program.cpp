@@ -1,8 +1,8 @@
-#include "xdrive/Program.h"
+#include "processes/Program.h"
 
 #include "ReadFile.h"
 
-namespace xdrive
+namespace processes
 {
 
 namespace
@@ -32,7 +32,7 @@ std::string ProgramExit::Describe() const
 
 Program::Program(const std::filesystem::path& executable, const Environment& environment,
                  const std::vector<std::string>& arguments)
-    : dir_("xdrive-program"), process_(RunOptions(executable, environment, arguments, dir_))
+    : dir_("bench-program"), process_(RunOptions(executable, environment, arguments, dir_))
 {
 }
 
@@ -50,4 +50,4 @@ std::string Program::StandardError() const
     return ReadFile(dir_.Path() / "stderr");
 }
 
-} // namespace xdrive
+} // namespace processes

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-namespace xdrive
+namespace processes
 {
 
 // Anything that keeps the driver from doing what it was asked: a server that does not start, a
@@ -13,4 +13,4 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-} // namespace xdrive
+} // namespace processes

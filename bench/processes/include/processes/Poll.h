@@ -3,7 +3,7 @@
 #include <chrono>
 #include <thread>
 
-namespace xdrive
+namespace processes
 {
 
 using Clock = std::chrono::steady_clock;
@@ -29,4 +29,4 @@ bool PollUntil(milliseconds timeout, Condition&& done, milliseconds interval = m
     }
 }
 
-} // namespace xdrive
+} // namespace processes

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "xdrive/ChildProcess.h"
-#include "xdrive/Environment.h"
-#include "xdrive/Poll.h"
-#include "xdrive/TempDir.h"
+#include "processes/ChildProcess.h"
+#include "processes/Environment.h"
+#include "processes/Poll.h"
+#include "processes/TempDir.h"
 
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace xdrive
+namespace processes
 {
 
 struct ProgramExit
@@ -45,4 +45,4 @@ private:
     ChildProcess process_;
 };
 
-} // namespace xdrive
+} // namespace processes

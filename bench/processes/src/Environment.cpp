@@ -1,8 +1,8 @@
-#include "xdrive/Environment.h"
+#include "processes/Environment.h"
 
 #include <unistd.h>
 
-namespace xdrive
+namespace processes
 {
 
 Environment Environment::Inherited()
@@ -51,4 +51,4 @@ std::vector<std::string> Environment::Entries() const
     return result;
 }
 
-} // namespace xdrive
+} // namespace processes

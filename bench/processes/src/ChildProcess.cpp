@@ -1,7 +1,7 @@
-#include "xdrive/ChildProcess.h"
+#include "processes/ChildProcess.h"
 
-#include "FileDescriptor.h"
-#include "xdrive/Failure.h"
+#include "processes/Failure.h"
+#include "processes/FileDescriptor.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -12,7 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace xdrive
+namespace processes
 {
 
 namespace
@@ -240,4 +240,4 @@ ExitStatus ChildProcess::Kill()
     return *status_;
 }
 
-} // namespace xdrive
+} // namespace processes

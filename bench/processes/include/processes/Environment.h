@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace xdrive
+namespace processes
 {
 
 // The environment a child process starts with, edited as a copy so that this process's own
@@ -26,4 +26,4 @@ private:
     std::map<std::string, std::string> variables_;
 };
 
-} // namespace xdrive
+} // namespace processes

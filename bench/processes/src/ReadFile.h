@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-namespace xdrive
+namespace processes
 {
 
 // The whole file, or nothing if it cannot be read: used for logs and captured output.
@@ -17,4 +17,4 @@ inline std::string ReadFile(const std::filesystem::path& path)
     return text.str();
 }
 
-} // namespace xdrive
+} // namespace processes

@@ -1,6 +1,6 @@
-#include "xdrive/TempDir.h"
+#include "processes/TempDir.h"
 
-#include "xdrive/Failure.h"
+#include "processes/Failure.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -9,7 +9,7 @@
 #include <system_error>
 #include <vector>
 
-namespace xdrive
+namespace processes
 {
 
 TempDir::TempDir(std::string_view prefix)
@@ -32,13 +32,4 @@ TempDir::~TempDir()
     std::filesystem::remove_all(path_, ignored);
 }
 
-std::filesystem::path TempDir::MakePrivateSubdir(std::string_view name) const
-{
-    const auto dir = path_ / name;
-    std::filesystem::create_directories(dir);
-    std::filesystem::permissions(dir, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::replace);
-    return dir;
-}
-
-} // namespace xdrive
+} // namespace processes

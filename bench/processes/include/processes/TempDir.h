@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <string_view>
 
-namespace xdrive
+namespace processes
 {
 
 // A fresh directory under the system's temporary directory, removed with all it holds when the
-// object goes away: X servers, window managers and programs get private homes and logs here.
+// object goes away: the programs' and the desktops' logs go here.
 class TempDir
 {
 public:
@@ -18,11 +18,8 @@ public:
 
     const std::filesystem::path& Path() const { return path_; }
 
-    // A subdirectory that only this user may enter, as XDG_RUNTIME_DIR must be.
-    std::filesystem::path MakePrivateSubdir(std::string_view name) const;
-
 private:
     std::filesystem::path path_;
 };
 
-} // namespace xdrive
+} // namespace processes

@@ -2,7 +2,7 @@
 
 #include <unistd.h>
 
-namespace xdrive
+namespace processes
 {
 
 // Owns one open file descriptor.
@@ -28,4 +28,4 @@ private:
     int fd_;
 };
 
-} // namespace xdrive
+} // namespace processes

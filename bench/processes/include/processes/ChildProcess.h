@@ -1,7 +1,7 @@
 #pragma once
 
-#include "xdrive/Environment.h"
-#include "xdrive/Poll.h"
+#include "processes/Environment.h"
+#include "processes/Poll.h"
 
 #include <filesystem>
 #include <optional>
@@ -9,7 +9,7 @@
 #include <sys/types.h>
 #include <vector>
 
-namespace xdrive
+namespace processes
 {
 
 struct ExitStatus
@@ -60,4 +60,4 @@ private:
     std::optional<ExitStatus> status_;
 };
 
-} // namespace xdrive
+} // namespace processes
