@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <string_view>
+#include <vector>
 
 namespace
 {
@@ -66,13 +67,12 @@ int main(int argc, char** argv)
                        outer.width - floors::kFrameLeft - floors::kFrameRight,
                        outer.height - floors::kFrameTop - floors::kFrameBottom);
 
-    QPushButton* first = nullptr;
+    std::vector<QPushButton*> buttons;
     for (const auto& button : expected::kButtons)
     {
-        QPushButton* added = AddButton(window, button);
-        first = first != nullptr ? first : added;
+        buttons.push_back(AddButton(window, button));
     }
     window.show();
-    first->setFocus();
+    buttons.front()->setFocus();
     return QApplication::exec();
 }
