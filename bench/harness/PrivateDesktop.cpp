@@ -117,7 +117,8 @@ PrivateDesktop::PrivateDesktop(const std::string& windowManager, bool sessionBus
     const auto display = environment_.Get("DISPLAY");
     if (!display)
     {
-        const auto status = driver_->Poll();
+        // A driver that closed its end without a desktop is on its way out.
+        const auto status = entries ? driver_->WaitFor(kDriverEnd) : driver_->Poll();
         throw std::runtime_error("the desktop driver gave no desktop with " + windowManager +
                                  (status
                                       ? " and " + status->Describe()
