@@ -2,6 +2,7 @@
 
 #include "BoxCopy.h"
 #include "BoxLook.h"
+#include "Frame.h"
 #include "LineBreaks.h"
 #include "X11DialogType.h"
 
@@ -54,8 +55,8 @@ protected:
         if (!owned_)
         {
             AnnounceAsDialog(*this);
+            PlaceOnTheMainWindowsMonitor();
         }
-        PlaceOnTheMainWindowsMonitor();
     }
 
     void hideEvent(QHideEvent* event) override
@@ -70,22 +71,37 @@ protected:
 
 private:
     // Qt centres a box without an owner on the monitor under the pointer, where a user of the
-    // keyboard may not be looking.
+    // keyboard may not be looking. It is centred by its outer frame, which is not known before
+    // it is mapped: the main window's stands in, and the box is centred again by its own once
+    // the window manager sets it.
     void PlaceOnTheMainWindowsMonitor()
     {
         const QWidget* main = around_.mainWindow.data();
-        if (owned_ || main == nullptr || !main->isVisible() || main->screen() == nullptr)
+        if (main == nullptr || !main->isVisible() || main->screen() == nullptr)
         {
             return;
         }
-        // The box's own frame is not known before it is mapped: the main window's stands in.
         const QRect mainFrame = main->frameGeometry();
-        const QPoint frameCorner = main->geometry().topLeft() - mainFrame.topLeft();
-        const QSize frame = mainFrame.size() - main->size() + size();
-        const QPoint outer = main->screen()->availableGeometry().center() -
-                             QPoint(frame.width(), frame.height()) / 2;
+        const QRect mainClient = main->geometry();
+        const FrameExtents standIn{
+            mainClient.left() - mainFrame.left(), mainFrame.right() - mainClient.right(),
+            mainClient.top() - mainFrame.top(), mainFrame.bottom() - mainClient.bottom()};
+        CentreOn(main->screen()->availableGeometry(), standIn);
+        around_.frames.WhenKnown(*this, [this, area = main->screen()->availableGeometry(),
+                                         standIn](const FrameExtents& frame) {
+            if (frame != standIn)
+            {
+                CentreOn(area, frame);
+            }
+        });
+    }
+
+    void CentreOn(const QRect& area, const FrameExtents& frame)
+    {
+        const QSize outer(width() + frame.left + frame.right, height() + frame.top + frame.bottom);
+        const QPoint corner = area.center() - QPoint(outer.width(), outer.height()) / 2;
         // The client area's place, as for the main window.
-        setGeometry(QRect(outer + frameCorner, size()));
+        setGeometry(QRect(corner + QPoint(frame.left, frame.top), size()));
     }
 
     bool owned_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Frame.h"
 #include "X11FrameExtents.h"
 #include "desktop/X11WindowLoss.h"
 #include "forms/backend/Backend.h"
@@ -32,7 +33,7 @@ private:
 class QtWindow final : public forms::backend::WindowPeer
 {
 public:
-    QtWindow(std::function<void()> onClosed, X11WindowLoss& loss);
+    QtWindow(std::function<void()> onClosed, X11WindowLoss& loss, X11FrameWatch& frames);
     ~QtWindow() override;
     QtWindow(const QtWindow&) = delete;
     QtWindow& operator=(const QtWindow&) = delete;
@@ -52,11 +53,11 @@ private:
     void Place();
 
     X11WindowLoss& loss_;
+    X11FrameWatch& frames_;
     std::unique_ptr<FormWidget> widget_;
     forms::Bounds outer_;
-    FrameExtentsRequest frameRequest_; // asked as the window is made, read when it is placed
-    bool placedOnce_ = false;
-    FrameExtents frame_;
+    bool shown_ = false;
+    FrameExtents frame_; // as far as it is known
     QPointer<QWidget> firstInTabOrder_;
 };
 

@@ -2,146 +2,155 @@
 
 #include "desktop/X11Connection.h"
 
-#include <QWidget>
+#include <QCoreApplication>
+#include <QTimer>
 
 #include <xcb/xcb.h>
 
-#include <array>
-#include <chrono>
+#include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <optional>
-#include <string_view>
-#include <thread>
-#include <vector>
 
 namespace qtbackend
 {
 namespace
 {
 
-struct FreeReply
-{
-    void operator()(void* reply) const noexcept { std::free(reply); }
-};
-template <class T>
-using Reply = std::unique_ptr<T, FreeReply>;
-
-// Interns all the names in one round trip to the server.
+// The 32-bit values of a property, if it is set and has `N` of them.
 template <std::size_t N>
-std::array<xcb_atom_t, N> Atoms(xcb_connection_t* connection,
-                                const std::array<std::string_view, N>& names)
+std::optional<std::array<std::uint32_t, N>>
+Cardinals(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property, xcb_atom_t type)
 {
-    std::array<xcb_intern_atom_cookie_t, N> cookies{};
-    for (std::size_t i = 0; i < N; ++i)
-    {
-        cookies[i] = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(names[i].size()),
-                                     names[i].data());
-    }
-    std::array<xcb_atom_t, N> atoms{};
-    for (std::size_t i = 0; i < N; ++i)
-    {
-        const Reply<xcb_intern_atom_reply_t> reply(
-            xcb_intern_atom_reply(connection, cookies[i], nullptr));
-        atoms[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    }
-    return atoms;
-}
-
-// The 32-bit values of a property, if it is set and has at least `count` of them.
-std::optional<std::vector<std::uint32_t>> Cardinals(xcb_connection_t* connection,
-                                                    xcb_window_t window, xcb_atom_t property,
-                                                    xcb_atom_t type, std::uint32_t count)
-{
-    const auto cookie = xcb_get_property(connection, 0, window, property, type, 0, count);
-    const Reply<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(connection, cookie, nullptr));
+    const auto cookie = xcb_get_property(connection, 0, window, property, type, 0, N);
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(connection, cookie, nullptr), &std::free);
     if (!reply || reply->format != 32 ||
-        static_cast<std::uint32_t>(xcb_get_property_value_length(reply.get())) < count * 4U)
+        static_cast<std::size_t>(xcb_get_property_value_length(reply.get())) < N * 4U)
     {
         return std::nullopt;
     }
-    std::vector<std::uint32_t> values(count);
-    std::memcpy(values.data(), xcb_get_property_value(reply.get()), count * 4U);
+    std::array<std::uint32_t, N> values{};
+    std::memcpy(values.data(), xcb_get_property_value(reply.get()), N * 4U);
     return values;
+}
+
+xcb_window_t Root(xcb_connection_t* connection)
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
 }
 
 } // namespace
 
-FrameExtentsRequest::FrameExtentsRequest(QWidget& window) : window_(window)
+void AskForFrameExtents(QWidget& window)
 {
-    Ask();
-}
-
-void FrameExtentsRequest::Ask()
-{
-    asked_ = false;
     xcb_connection_t* connection = X11Connection();
     if (connection == nullptr)
     {
         return;
     }
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    const auto [supportingCheck, extents, request] =
-        Atoms<3>(connection,
-                 {"_NET_SUPPORTING_WM_CHECK", "_NET_FRAME_EXTENTS", "_NET_REQUEST_FRAME_EXTENTS"});
-    if (!Cardinals(connection, root, supportingCheck, XCB_ATOM_WINDOW, 1))
+    const auto [supportingCheck, request] =
+        InternAtoms<2>(connection, {"_NET_SUPPORTING_WM_CHECK", "_NET_REQUEST_FRAME_EXTENTS"});
+    const xcb_window_t root = Root(connection);
+    if (!Cardinals<1>(connection, root, supportingCheck, XCB_ATOM_WINDOW))
     {
         return;
     }
-
-    windowId_ = static_cast<xcb_window_t>(window_.winId());
-    extentsAtom_ = extents;
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
-    message.window = windowId_;
+    message.window = static_cast<xcb_window_t>(window.winId());
     message.type = request;
     xcb_send_event(connection, 0, root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(connection);
-    asked_ = true;
 }
 
-FrameExtents FrameExtentsRequest::WaitForExtents()
+std::optional<FrameExtents> FrameExtentsNow(QWidget& window)
 {
-    if (answer_)
-    {
-        return *answer_;
-    }
-    answer_ = FrameExtents{};
-    if (asked_ && static_cast<xcb_window_t>(window_.winId()) != windowId_)
-    {
-        Ask(); // the window was made anew since, and the answer would be the old one's
-    }
     xcb_connection_t* connection = X11Connection();
-    if (!asked_ || connection == nullptr)
+    if (connection == nullptr || !window.testAttribute(Qt::WA_WState_Created))
     {
-        return *answer_;
+        return std::nullopt;
     }
-    // Usually answered long since; otherwise looked for again each millisecond.
-    constexpr int attempts = 400;
-    for (int attempt = 0; attempt < attempts; ++attempt)
+    const auto extents =
+        Cardinals<4>(connection, static_cast<xcb_window_t>(window.winId()),
+                     InternAtom(connection, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
+    if (!extents)
     {
-        if (const auto extents =
-                Cardinals(connection, windowId_, extentsAtom_, XCB_ATOM_CARDINAL, 4))
-        {
-            // The window manager counts screen pixels.
-            const double ratio = window_.devicePixelRatioF();
-            const auto scaled = [ratio](std::uint32_t pixels) {
-                return static_cast<int>(std::lround(static_cast<double>(pixels) / ratio));
-            };
-            const auto& e = *extents;
-            answer_ = FrameExtents{scaled(e[0]), scaled(e[1]), scaled(e[2]), scaled(e[3])};
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return std::nullopt;
     }
-    return *answer_;
+    // The window manager counts screen pixels.
+    const double ratio = window.devicePixelRatioF();
+    const auto scaled = [ratio](std::uint32_t pixels) {
+        return static_cast<int>(std::lround(static_cast<double>(pixels) / ratio));
+    };
+    const auto& [left, right, top, bottom] = *extents;
+    return FrameExtents{scaled(left), scaled(right), scaled(top), scaled(bottom)};
+}
+
+X11FrameWatch::X11FrameWatch()
+{
+    if (xcb_connection_t* connection = X11Connection())
+    {
+        extentsAtom_ = InternAtom(connection, "_NET_FRAME_EXTENTS");
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+}
+
+X11FrameWatch::~X11FrameWatch()
+{
+    if (QCoreApplication::instance() != nullptr)
+    {
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+    }
+}
+
+void X11FrameWatch::WhenKnown(QWidget& window, std::function<void(const FrameExtents&)> onKnown)
+{
+    if (extentsAtom_ != 0)
+    {
+        waiting_.push_back(
+            {&window, static_cast<std::uint32_t>(window.winId()), std::move(onKnown)});
+    }
+}
+
+bool X11FrameWatch::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
+{
+    if (eventType != "xcb_generic_event_t" || waiting_.empty())
+    {
+        return false;
+    }
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7FU) != XCB_PROPERTY_NOTIFY)
+    {
+        return false;
+    }
+    const auto* changed = static_cast<const xcb_property_notify_event_t*>(message);
+    if (changed->atom != extentsAtom_)
+    {
+        return false;
+    }
+    std::erase_if(waiting_, [](const Waiting& waiting) { return waiting.window.isNull(); });
+    const auto found = std::find_if(waiting_.begin(), waiting_.end(), [&](const Waiting& waiting) {
+        return waiting.windowId == changed->window;
+    });
+    if (found == waiting_.end())
+    {
+        return false;
+    }
+    // Read once Qt has seen the event too, and never from inside its handling of one.
+    QTimer::singleShot(0, found->window.data(),
+                       [window = found->window, onKnown = std::move(found->onKnown)] {
+                           if (const auto extents = FrameExtentsNow(*window))
+                           {
+                               onKnown(*extents);
+                           }
+                       });
+    waiting_.erase(found);
+    return false;
 }
 
 } // namespace qtbackend

@@ -1,45 +1,54 @@
 #pragma once
 
-#include <cstdint>
-#include <optional>
+#include "Frame.h"
 
-class QWidget;
+#include <QAbstractNativeEventFilter>
+#include <QByteArray>
+#include <QPointer>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
 
 namespace qtbackend
 {
 
-struct FrameExtents
-{
-    int left = 0;
-    int right = 0;
-    int top = 0;
-    int bottom = 0;
-};
+// Asks the window manager which frame it will put around `window`, and returns at once: a
+// manager that answers sets the frame before the window is mapped, and some never answer.
+// Does nothing off X11 or without a window manager.
+void AskForFrameExtents(QWidget& window);
 
-// The frame the window manager will put around a window, asked before the
-// window is shown, so that the outer size can be right from the first paint.
-// The question goes out when the window is made and the answer is read when
-// it is placed: the window manager answers while the form builds itself,
-// instead of the program waiting on it.
-class FrameExtentsRequest
+// The frame the window manager has set for `window`, if it has set one yet.
+std::optional<FrameExtents> FrameExtentsNow(QWidget& window);
+
+// Tells when the window manager sets a window's frame, which those that never answer the
+// question do only once they map the window: the window can then be placed anew before it is
+// first drawn. Does nothing off X11.
+class X11FrameWatch final : public QAbstractNativeEventFilter
 {
 public:
-    // Asks now. No window manager, or no X11 at all, means no frame.
-    explicit FrameExtentsRequest(QWidget& window);
+    X11FrameWatch();
+    ~X11FrameWatch() override;
+    X11FrameWatch(const X11FrameWatch&) = delete;
+    X11FrameWatch& operator=(const X11FrameWatch&) = delete;
 
-    // In the toolkit's own pixels, which differ from the screen's when it
-    // scales. Waits a few tenths of a second at most for an answer not yet
-    // come; a manager that never answers leaves no frame.
-    FrameExtents WaitForExtents();
+    // onKnown runs once, from the event loop, when the frame of `window` is next set, unless
+    // the window is gone by then.
+    void WhenKnown(QWidget& window, std::function<void(const FrameExtents&)> onKnown);
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
-    void Ask();
-
-    QWidget& window_;
-    bool asked_ = false;
-    std::uint32_t windowId_ = 0;
+    struct Waiting
+    {
+        QPointer<QWidget> window;
+        std::uint32_t windowId;
+        std::function<void(const FrameExtents&)> onKnown;
+    };
     std::uint32_t extentsAtom_ = 0;
-    std::optional<FrameExtents> answer_;
+    std::vector<Waiting> waiting_;
 };
 
 } // namespace qtbackend

@@ -32,6 +32,7 @@ DesktopIntegration::DesktopIntegration(const std::string& programName, std::func
     translations_ = LoadQtTranslations();
     WarnIfNoFontHasHangul(programName_);
     loss_ = std::make_unique<X11WindowLoss>();
+    frames_ = std::make_unique<X11FrameWatch>();
     names_ = std::make_unique<X11WindowNames>();
     signals_ = std::make_unique<QuitOnSignals>(std::move(quit));
 }

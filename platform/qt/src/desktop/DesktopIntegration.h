@@ -3,6 +3,7 @@
 #include "QtLog.h"
 #include "QuitOnSignals.h"
 #include "SessionEnvironment.h"
+#include "X11FrameExtents.h"
 #include "X11WindowLoss.h"
 #include "X11WindowNames.h"
 
@@ -34,6 +35,7 @@ public:
     DesktopIntegration& operator=(const DesktopIntegration&) = delete;
 
     X11WindowLoss& WindowLoss() { return *loss_; }
+    X11FrameWatch& FrameWatch() { return *frames_; }
 
 private:
     std::string programName_;
@@ -44,6 +46,7 @@ private:
     std::unique_ptr<QApplication> application_;
     std::unique_ptr<QTranslator> translations_; // removes itself before the application goes
     std::unique_ptr<X11WindowLoss> loss_;
+    std::unique_ptr<X11FrameWatch> frames_;
     std::unique_ptr<X11WindowNames> names_;
     std::unique_ptr<QuitOnSignals> signals_;
 };

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace qtbackend
 {
@@ -20,13 +21,22 @@ xcb_connection_t* X11Connection()
     return x11->connection();
 }
 
-xcb_atom_t InternAtom(xcb_connection_t* connection, std::string_view name)
+void InternAtoms(xcb_connection_t* connection, std::span<const std::string_view> names,
+                 std::span<xcb_atom_t> atoms)
 {
-    const auto cookie =
-        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data());
-    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::vector<xcb_intern_atom_cookie_t> cookies;
+    cookies.reserve(names.size());
+    for (const std::string_view name : names)
+    {
+        cookies.push_back(
+            xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data()));
+    }
+    for (std::size_t i = 0; i < cookies.size() && i < atoms.size(); ++i)
+    {
+        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+            xcb_intern_atom_reply(connection, cookies[i], nullptr), &std::free);
+        atoms[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    }
 }
 
 } // namespace qtbackend
