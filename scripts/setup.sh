@@ -7,8 +7,11 @@ set -euo pipefail
 packages=(
     # build and unit tests
     cmake g++ ninja-build pkg-config libgtest-dev libgmock-dev
-    # the window layer on Qt 6 Widgets and X11, and a font close to the original 굴림
-    qt6-base-dev libxcb1-dev fonts-baekmuk
+    # the window layer on Qt 6 Widgets and X11, fontconfig to choose the Korean face, and a
+    # Korean font in the plain sans style of the layout's 굴림
+    qt6-base-dev libxcb1-dev libfontconfig-dev fonts-baekmuk
+    # the face the program draws its Hangul in with each set of Korean fonts alone
+    fonts-unfonts-core fonts-noto-cjk
     # desktop tests and the tour: a virtual X server, a window manager, and what
     # drives the program through them
     xvfb openbox libx11-dev libxtst-dev

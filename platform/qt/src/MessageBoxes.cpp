@@ -4,6 +4,7 @@
 #include "BoxLook.h"
 #include "Frame.h"
 #include "LineBreaks.h"
+#include "QtStyle.h"
 #include "X11DialogType.h"
 
 #include <QEventLoop>
@@ -125,6 +126,7 @@ void ShowBox(QMessageBox::Icon icon, const QString& title, const QString& text, 
     // A title and a close button, and nothing to minimise or maximise.
     box.setWindowFlags((owned ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint |
                        Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    box.setFont(BoxFont(around.mainWindow.data()));
     look.ApplyTo(box);
     box.setIcon(icon);
     box.setStandardButtons(QMessageBox::Ok);

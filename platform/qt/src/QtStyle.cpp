@@ -2,6 +2,7 @@
 
 #include "desktop/HangulFont.h"
 
+#include <QApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -12,12 +13,17 @@ namespace qtbackend
 QFont FontFor(const forms::Font& font)
 {
     const QString name = QString::fromStdU16String(font.Name);
+    // No Linux font carries the name 굴림: these are the faces of that name and style that
+    // Linux has, for fontconfig to choose from.
+    const bool gulim = name == u"굴림" || name.compare(u"Gulim", Qt::CaseInsensitive) == 0;
+    const QStringList asked =
+        gulim ? QStringList{QStringLiteral("Gulim"), QStringLiteral("굴림"),
+                            QStringLiteral("Baekmuk Gulim"), QStringLiteral("NanumGothic")}
+              : QStringList{name};
     QStringList families{name};
-    if (name == u"굴림" || name.compare(u"Gulim", Qt::CaseInsensitive) == 0)
+    if (const auto hangul = HangulFaceFor(asked); hangul && *hangul != name)
     {
-        families =
-            WithHangulFallback({QStringLiteral("Gulim"), QStringLiteral("굴림"),
-                                QStringLiteral("Baekmuk Gulim"), QStringLiteral("NanumGothic")});
+        families << *hangul;
     }
     QFont qfont;
     qfont.setFamilies(families);
@@ -29,6 +35,18 @@ QFont FontFor(const forms::Font& font)
     qfont.setUnderline((font.Style & forms::kUnderline) != 0);
     qfont.setStrikeOut((font.Style & forms::kStrikeOut) != 0);
     return qfont;
+}
+
+QFont BoxFont(const QWidget* mainWindow)
+{
+    QFont font = QApplication::font();
+    const QStringList hangulOf =
+        mainWindow != nullptr ? mainWindow->font().families() : QStringList{font.family()};
+    if (const auto hangul = HangulFaceFor(hangulOf))
+    {
+        font.setFamilies({font.family(), *hangul});
+    }
+    return font;
 }
 
 void ApplyFont(QWidget& widget, const forms::Font& font, QPalette::ColorRole textRole)

@@ -10,9 +10,13 @@
 namespace qtbackend
 {
 
-// The font a stored layout names, with Korean fallbacks for 굴림, which no
-// Linux font carries under that name.
+// The font a stored layout names, its Hangul drawn in the face that fontconfig chooses for
+// that name.
 QFont FontFor(const forms::Font& font);
+
+// The desktop's font for a message box, its Hangul drawn in the face the main window draws
+// it in, so that the box and the window beside it match.
+QFont BoxFont(const QWidget* mainWindow);
 
 // A stored colour: one of the system's, through the palette, or BGR bytes.
 QColor ColorFor(forms::Color color, const QPalette& palette);
