@@ -38,8 +38,10 @@ packages=(
     fonts-wine locales
     # fuzzing the readers of outside input: clang with libFuzzer and the sanitizers
     clang-14 libclang-rt-14-dev
-    # the tests that give the program a session bus of their own
-    dbus
+    # the tests that give the program a session bus of their own, pytest that runs the
+    # self-contained desktop suites, and the stand-in notification service (dbus-python on
+    # GLib's main loop)
+    dbus python3-pytest python3-dbus python3-gi
     # benchmarks: the harness watches the screen through DAMAGE, and the raw floor draws
     # its text with Xft
     libxdamage-dev libxft-dev

@@ -28,7 +28,7 @@ class DesktopIntegration
 {
 public:
     // Raises an Exception, without starting Qt, when there is no display to show anything on.
-    // `quit` ends the program as closing its main window does; SIGTERM and SIGINT call it.
+    // `quit` ends the program as closing its main window does; SIGTERM, SIGINT and SIGHUP call it.
     DesktopIntegration(const std::string& programName, std::function<void()> quit);
     ~DesktopIntegration();
     DesktopIntegration(const DesktopIntegration&) = delete;

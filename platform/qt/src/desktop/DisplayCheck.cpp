@@ -69,10 +69,14 @@ std::optional<std::string> WhyNoDisplay()
     {
         return std::nullopt;
     }
+    if (std::getenv("DISPLAY") == nullptr)
+    {
+        return "No display to show the window on: DISPLAY is not set.";
+    }
     const std::string_view display = Environment("DISPLAY");
     if (display.empty())
     {
-        return "No display to show the window on: DISPLAY is not set.";
+        return "No display to show the window on: DISPLAY is empty.";
     }
     xcb_connection_t* connection = xcb_connect(std::string(display).c_str(), nullptr);
     const bool failed = xcb_connection_has_error(connection) != 0;
