@@ -16,12 +16,11 @@ QFont FontFor(const forms::Font& font)
     // No Linux font carries the name 굴림: these are the faces of that name and style that
     // Linux has, for fontconfig to choose from.
     const bool gulim = name == u"굴림" || name.compare(u"Gulim", Qt::CaseInsensitive) == 0;
-    const QStringList asked =
+    QStringList families =
         gulim ? QStringList{QStringLiteral("Gulim"), QStringLiteral("굴림"),
                             QStringLiteral("Baekmuk Gulim"), QStringLiteral("NanumGothic")}
               : QStringList{name};
-    QStringList families{name};
-    if (const auto hangul = HangulFaceFor(asked); hangul && *hangul != name)
+    if (const auto hangul = HangulFaceFor(families); hangul && !families.contains(*hangul))
     {
         families << *hangul;
     }
