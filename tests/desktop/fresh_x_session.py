@@ -4,37 +4,23 @@ one, a home and a temporary folder of the test's own. Every process started here
 test."""
 
 import contextlib
-import ctypes
 import os
 import signal
 import subprocess
-import time
+
+from desktop_session import die_with_parent, poll_until
 
 PROGRAM = os.environ.get("CLASSDEMO_PROGRAM", "")
 
-_libc = ctypes.CDLL(None, use_errno=True)
-_PR_SET_PDEATHSIG = 1
-
-
 def _as_a_child_of_the_test():
-    # Killed should the test die first; the signals a shell may have left ignored are the
-    # program's own again.
-    _libc.prctl(_PR_SET_PDEATHSIG, signal.SIGKILL)
+    # The signals a shell may have left ignored are the program's own again.
+    die_with_parent()
     for number in (signal.SIGINT, signal.SIGQUIT, signal.SIGHUP, signal.SIGTERM):
         signal.signal(number, signal.SIG_DFL)
 
 
 def start(argv, **options):
     return subprocess.Popen(argv, preexec_fn=_as_a_child_of_the_test, **options)
-
-
-def poll_until(timeout, done, interval=0.05):
-    deadline = time.monotonic() + timeout
-    while True:
-        value = done()
-        if value or time.monotonic() >= deadline:
-            return value
-        time.sleep(interval)
 
 
 class FreshSession(contextlib.ExitStack):
@@ -94,6 +80,11 @@ class FreshSession(contextlib.ExitStack):
 
 
 def _end(process):
+    # Asked first, so that an X server takes its socket and lock file with it.
     if process.poll() is None:
-        process.kill()
+        process.terminate()
+        try:
+            process.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            process.kill()
     process.wait()

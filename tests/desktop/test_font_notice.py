@@ -12,7 +12,7 @@ import sys
 
 import pytest
 
-from fresh_x_session import FreshSession, poll_until
+from fresh_x_session import FreshSession
 
 NOTIFICATION_SERVICE = r"""
 import json, sys
