@@ -40,8 +40,11 @@ class FreshSession(contextlib.ExitStack):
     def __enter__(self):
         super().__enter__()
         read, write = os.pipe()
+        # -noreset: the test's own tools come and go as clients, and a server whose last client
+        # leaves resets itself and refuses the next one while it does.
         server = start(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24",
-                        "-nolisten", "tcp"], pass_fds=[write], stderr=subprocess.DEVNULL)
+                        "-nolisten", "tcp", "-noreset"], pass_fds=[write],
+                       stderr=subprocess.DEVNULL)
         self.callback(_end, server)
         os.close(write)
         with os.fdopen(read) as answer:

@@ -47,9 +47,7 @@ std::string_view WaylandDisplay()
     return name.empty() ? std::string_view("wayland-0") : name;
 }
 
-} // namespace
-
-std::optional<std::string> WhyNoDisplay()
+std::optional<std::string> WhyNoDisplay(xcb_connection_t*& connection)
 {
     const std::string_view platform = Environment("QT_QPA_PLATFORM");
     // Wayland alone, with nothing to fall back on: Qt would only say that no platform could
@@ -78,14 +76,24 @@ std::optional<std::string> WhyNoDisplay()
     {
         return "No display to show the window on: DISPLAY is empty.";
     }
-    xcb_connection_t* connection = xcb_connect(std::string(display).c_str(), nullptr);
-    const bool failed = xcb_connection_has_error(connection) != 0;
-    xcb_disconnect(connection);
-    if (failed)
+    connection = xcb_connect(std::string(display).c_str(), nullptr);
+    if (xcb_connection_has_error(connection) != 0)
     {
         return "Cannot connect to the display \"" + std::string(display) + "\".";
     }
     return std::nullopt;
+}
+
+} // namespace
+
+DisplayCheck::DisplayCheck() : why_(WhyNoDisplay(connection_)) {}
+
+DisplayCheck::~DisplayCheck()
+{
+    if (connection_ != nullptr)
+    {
+        xcb_disconnect(connection_);
+    }
 }
 
 } // namespace qtbackend
