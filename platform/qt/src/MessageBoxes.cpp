@@ -5,7 +5,6 @@
 #include "Frame.h"
 #include "LineBreaks.h"
 #include "QtStyle.h"
-#include "X11DialogType.h"
 
 #include <QEventLoop>
 #include <QHideEvent>
@@ -29,7 +28,7 @@ public:
     {
     }
 
-    ~ProgramBox() override { around_.loss.StopWatching(*this); }
+    ~ProgramBox() override { around_.native.StopWatching(*this); }
 
     ProgramBox(const ProgramBox&) = delete;
     ProgramBox& operator=(const ProgramBox&) = delete;
@@ -40,7 +39,7 @@ public:
         QObject::connect(this, &QMessageBox::finished, &loop_, &QEventLoop::quit);
         show();
         // Destroyed by another client, the box is as good as closed.
-        around_.loss.Watch(*this, [this] { hide(); });
+        around_.native.Watch(*this, [this] { hide(); });
         loop_.exec();
     }
 
@@ -55,7 +54,7 @@ protected:
         }
         if (!owned_)
         {
-            AnnounceAsDialog(*this);
+            around_.native.AnnounceAsDialog(*this);
             PlaceOnTheMainWindowsMonitor();
         }
     }
@@ -88,8 +87,8 @@ private:
             mainClient.left() - mainFrame.left(), mainFrame.right() - mainClient.right(),
             mainClient.top() - mainFrame.top(), mainFrame.bottom() - mainClient.bottom()};
         CentreOn(main->screen()->availableGeometry(), standIn);
-        around_.frames.WhenKnown(*this, [this, area = main->screen()->availableGeometry(),
-                                         standIn](const FrameExtents& frame) {
+        around_.native.WhenFrameKnown(*this, [this, area = main->screen()->availableGeometry(),
+                                              standIn](const FrameExtents& frame) {
             if (frame != standIn)
             {
                 CentreOn(area, frame);
@@ -115,8 +114,8 @@ void ShowBox(QMessageBox::Icon icon, const QString& title, const QString& text, 
 {
     BoxLook look;
     // The icon and the button come once the box has its look: given to the box as it is
-    // made, they would be looked for in the desktop's icon themes first (a third of the first
-    // box's time), only to be drawn by the look or left out.
+    // made, they would be looked for in the desktop's icon themes first, which is slow, only
+    // to be drawn by the look or left out.
     ProgramBox box(title, WithLineBreaks(text), owned, around);
     // Never rich text: a report that happens to look like HTML shows as written.
     box.setTextFormat(Qt::PlainText);

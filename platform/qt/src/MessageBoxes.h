@@ -1,7 +1,6 @@
 #pragma once
 
-#include "X11FrameExtents.h"
-#include "desktop/X11WindowLoss.h"
+#include "NativeDesktop.h"
 #include "forms/backend/Backend.h"
 
 #include <QMessageBox>
@@ -12,13 +11,12 @@
 namespace qtbackend
 {
 
-// What a box is shown among: the program's main window, once there is one, the watch on
-// windows that other clients destroy, and the one on the frames that window managers set.
+// What a box is shown among: the program's main window, once there is one, and the window
+// system beneath Qt.
 struct BoxSurroundings
 {
     QPointer<QWidget> mainWindow;
-    X11WindowLoss& loss;
-    X11FrameWatch& frames;
+    NativeDesktop& native;
 };
 
 // Shows a box with one OK button and returns once it is closed, or its window is lost by any

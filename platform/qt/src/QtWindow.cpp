@@ -3,7 +3,6 @@
 #include "Frame.h"
 #include "QtButton.h"
 #include "QtStyle.h"
-#include "X11FrameExtents.h"
 
 #include <QCloseEvent>
 
@@ -28,18 +27,18 @@ void FormWidget::Lost()
     onClosed_();
 }
 
-QtWindow::QtWindow(std::function<void()> onClosed, X11WindowLoss& loss, X11FrameWatch& frames)
-    : loss_(loss), frames_(frames), widget_(std::make_unique<FormWidget>(std::move(onClosed)))
+QtWindow::QtWindow(std::function<void()> onClosed, NativeDesktop& native)
+    : native_(native), widget_(std::make_unique<FormWidget>(std::move(onClosed)))
 {
     widget_->setAutoFillBackground(true);
     // Asked as the window is made, so that a window manager that answers does so while the
     // form builds itself.
-    AskForFrameExtents(*widget_);
+    native_.AskForFrame(*widget_);
 }
 
 QtWindow::~QtWindow()
 {
-    loss_.StopWatching(*widget_);
+    native_.StopWatching(*widget_);
 }
 
 void QtWindow::SetBounds(const forms::Bounds& outer)
@@ -105,7 +104,7 @@ void QtWindow::Show()
 {
     const bool first = !shown_;
     shown_ = true;
-    const auto answered = first ? FrameExtentsNow(*widget_) : std::nullopt;
+    const auto answered = first ? native_.FrameNow(*widget_) : std::nullopt;
     if (answered)
     {
         frame_ = *answered;
@@ -116,7 +115,7 @@ void QtWindow::Show()
     {
         // The window manager did not answer before the map: it sets the frame as it maps the
         // window, and the window is placed anew then, before the user sees it.
-        frames_.WhenKnown(*widget_, [this](const FrameExtents& frame) {
+        native_.WhenFrameKnown(*widget_, [this](const FrameExtents& frame) {
             if (frame != frame_)
             {
                 frame_ = frame;
@@ -124,7 +123,7 @@ void QtWindow::Show()
             }
         });
     }
-    loss_.Watch(*widget_, [widget = widget_.get()] { widget->Lost(); });
+    native_.Watch(*widget_, [widget = widget_.get()] { widget->Lost(); });
     // Where the toolkit draws the frame, its size is known only now: the outer size stays
     // the stored one, frame included, as under X11.
     if (const auto drawn = DrawnFrameExtents(*widget_))

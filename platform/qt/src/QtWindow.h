@@ -1,8 +1,7 @@
 #pragma once
 
 #include "Frame.h"
-#include "X11FrameExtents.h"
-#include "desktop/X11WindowLoss.h"
+#include "NativeDesktop.h"
 #include "forms/backend/Backend.h"
 
 #include <QPointer>
@@ -33,7 +32,7 @@ private:
 class QtWindow final : public forms::backend::WindowPeer
 {
 public:
-    QtWindow(std::function<void()> onClosed, X11WindowLoss& loss, X11FrameWatch& frames);
+    QtWindow(std::function<void()> onClosed, NativeDesktop& native);
     ~QtWindow() override;
     QtWindow(const QtWindow&) = delete;
     QtWindow& operator=(const QtWindow&) = delete;
@@ -52,8 +51,7 @@ public:
 private:
     void Place();
 
-    X11WindowLoss& loss_;
-    X11FrameWatch& frames_;
+    NativeDesktop& native_;
     std::unique_ptr<FormWidget> widget_;
     forms::Bounds outer_;
     bool shown_ = false;

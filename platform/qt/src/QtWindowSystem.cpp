@@ -44,8 +44,7 @@ int QtWindowSystem::PixelsPerInchAt(const forms::Bounds& outer) const
 std::unique_ptr<forms::backend::WindowPeer>
 QtWindowSystem::MakeWindow(forms::backend::WindowEvents events)
 {
-    auto window = std::make_unique<QtWindow>(std::move(events.onClosed), desktop_.WindowLoss(),
-                                             desktop_.FrameWatch());
+    auto window = std::make_unique<QtWindow>(std::move(events.onClosed), desktop_.Native());
     // The first window made is the main window.
     if (mainWindow_.isNull())
     {
@@ -67,8 +66,7 @@ void QtWindowSystem::Quit()
 void QtWindowSystem::ShowMessageBox(const forms::backend::BoxRequest& box)
 {
     ShowNestedBox(IconFor(box.icon), QString::fromStdU16String(box.caption),
-                  QString::fromStdU16String(box.text),
-                  {mainWindow_, desktop_.WindowLoss(), desktop_.FrameWatch()});
+                  QString::fromStdU16String(box.text), {mainWindow_, desktop_.Native()});
 }
 
 void QtWindowSystem::ShowError(std::u16string_view message)
@@ -76,7 +74,7 @@ void QtWindowSystem::ShowError(std::u16string_view message)
     // The program's name is the system's own text, never code page 949.
     ShowFailureBox(QString::fromStdString(programName_),
                    QString::fromUtf16(message.data(), static_cast<qsizetype>(message.size())),
-                   {mainWindow_, desktop_.WindowLoss(), desktop_.FrameWatch()});
+                   {mainWindow_, desktop_.Native()});
 }
 
 } // namespace qtbackend

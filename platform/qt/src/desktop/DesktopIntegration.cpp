@@ -34,9 +34,7 @@ DesktopIntegration::DesktopIntegration(const std::string& programName, std::func
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     translations_ = LoadQtTranslations();
     WarnIfNoFontHasHangul(programName_);
-    loss_ = std::make_unique<X11WindowLoss>();
-    frames_ = std::make_unique<X11FrameWatch>();
-    names_ = std::make_unique<X11WindowNames>();
+    native_ = StartNativeDesktop();
     signals_ = std::make_unique<QuitOnSignals>(std::move(quit));
 }
 

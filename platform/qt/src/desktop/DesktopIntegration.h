@@ -1,11 +1,9 @@
 #pragma once
 
+#include "NativeDesktop.h"
 #include "QtLog.h"
 #include "QuitOnSignals.h"
 #include "SessionEnvironment.h"
-#include "X11FrameExtents.h"
-#include "X11WindowLoss.h"
-#include "X11WindowNames.h"
 
 #include <QApplication>
 #include <QTranslator>
@@ -34,8 +32,7 @@ public:
     DesktopIntegration(const DesktopIntegration&) = delete;
     DesktopIntegration& operator=(const DesktopIntegration&) = delete;
 
-    X11WindowLoss& WindowLoss() { return *loss_; }
-    X11FrameWatch& FrameWatch() { return *frames_; }
+    NativeDesktop& Native() { return *native_; }
 
 private:
     std::string programName_;
@@ -45,9 +42,7 @@ private:
     QtLog log_;                  // outlives the application, whose last words it passes on
     std::unique_ptr<QApplication> application_;
     std::unique_ptr<QTranslator> translations_; // removes itself before the application goes
-    std::unique_ptr<X11WindowLoss> loss_;
-    std::unique_ptr<X11FrameWatch> frames_;
-    std::unique_ptr<X11WindowNames> names_;
+    std::unique_ptr<NativeDesktop> native_;
     std::unique_ptr<QuitOnSignals> signals_;
 };
 

@@ -1,7 +1,5 @@
 #include "DisplayCheck.h"
 
-#include <xcb/xcb.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
@@ -47,7 +45,7 @@ std::string_view WaylandDisplay()
     return name.empty() ? std::string_view("wayland-0") : name;
 }
 
-std::optional<std::string> WhyNoDisplay(xcb_connection_t*& connection)
+std::optional<std::string> WhyNoDisplay(std::unique_ptr<X11DisplayHold>& held)
 {
     const std::string_view platform = Environment("QT_QPA_PLATFORM");
     // Wayland alone, with nothing to fall back on: Qt would only say that no platform could
@@ -76,8 +74,8 @@ std::optional<std::string> WhyNoDisplay(xcb_connection_t*& connection)
     {
         return "No display to show the window on: DISPLAY is empty.";
     }
-    connection = xcb_connect(std::string(display).c_str(), nullptr);
-    if (xcb_connection_has_error(connection) != 0)
+    held = HoldX11Display(std::string(display));
+    if (!held)
     {
         return "Cannot connect to the display \"" + std::string(display) + "\".";
     }
@@ -86,14 +84,8 @@ std::optional<std::string> WhyNoDisplay(xcb_connection_t*& connection)
 
 } // namespace
 
-DisplayCheck::DisplayCheck() : why_(WhyNoDisplay(connection_)) {}
+DisplayCheck::DisplayCheck() : why_(WhyNoDisplay(display_)) {}
 
-DisplayCheck::~DisplayCheck()
-{
-    if (connection_ != nullptr)
-    {
-        xcb_disconnect(connection_);
-    }
-}
+DisplayCheck::~DisplayCheck() = default;
 
 } // namespace qtbackend

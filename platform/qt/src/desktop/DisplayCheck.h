@@ -1,7 +1,8 @@
 #pragma once
 
-#include <xcb/xcb.h>
+#include "NativeDesktop.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -24,7 +25,7 @@ public:
     const std::optional<std::string>& WhyNot() const { return why_; }
 
 private:
-    xcb_connection_t* connection_ = nullptr; // made first: the check fills it in
+    std::unique_ptr<X11DisplayHold> display_; // made first: the check fills it in
     std::optional<std::string> why_;
 };
 
