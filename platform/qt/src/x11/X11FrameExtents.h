@@ -17,7 +17,7 @@ namespace qtbackend
 
 // Asks the window manager which frame it will put around `window`, and returns at once: a
 // manager that answers sets the frame before the window is mapped, and some never answer.
-// Does nothing off X11 or without a window manager.
+// Does nothing without a window manager.
 void AskForFrameExtents(QWidget& window);
 
 // The frame the window manager has set for `window`, if it has set one yet.
@@ -25,7 +25,7 @@ std::optional<FrameExtents> FrameExtentsNow(QWidget& window);
 
 // Tells when the window manager sets a window's frame, which those that never answer the
 // question do only once they map the window: the window can then be placed anew before it is
-// first drawn. Does nothing off X11.
+// first drawn.
 class X11FrameWatch final : public QAbstractNativeEventFilter
 {
 public:
