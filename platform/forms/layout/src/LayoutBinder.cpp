@@ -1,0 +1,281 @@
+#include "forms/LayoutBinder.h"
+
+#include "forms/EFormError.h"
+#include "forms/Form.h"
+#include "forms/FormText.h"
+#include "forms/NameTable.h"
+#include "forms/SameName.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <set>
+#include <string>
+#include <utility>
+
+namespace forms
+{
+namespace
+{
+
+// One property being applied, with what is needed to say where it went wrong.
+class PropertyBeingSet
+{
+public:
+    PropertyBeingSet(std::string_view resource, const Property& property)
+        : resource_(resource), property_(property)
+    {
+    }
+
+    [[noreturn]] void Fail(const std::string& problem) const
+    {
+        throw EFormError(resource_, property_.line, problem);
+    }
+
+    int Integer() const
+    {
+        if (const auto* value = std::get_if<std::int32_t>(&property_.value))
+        {
+            return *value;
+        }
+        Fail(property_.name + " takes a number");
+    }
+
+    std::u16string Text() const
+    {
+        if (const auto* value = std::get_if<std::u16string>(&property_.value))
+        {
+            return *value;
+        }
+        Fail(property_.name + " takes a quoted text");
+    }
+
+    const std::string& Name() const
+    {
+        if (const auto* value = std::get_if<Identifier>(&property_.value))
+        {
+            return value->name;
+        }
+        Fail(property_.name + " takes a name");
+    }
+
+    bool Boolean() const
+    {
+        const std::string& name = Name();
+        if (SameName(name, "True") || SameName(name, "False"))
+        {
+            return SameName(name, "True");
+        }
+        Fail(property_.name + " takes True or False, not " + name);
+    }
+
+    template <class T>
+    T Named(std::optional<T> (*lookup)(std::string_view), const char* what) const
+    {
+        const std::string& name = Name();
+        if (const auto value = lookup(name))
+        {
+            return *value;
+        }
+        Fail(name + " is not " + what);
+    }
+
+    std::uint8_t FontStyles() const
+    {
+        const auto* set = std::get_if<IdentifierSet>(&property_.value);
+        if (set == nullptr)
+        {
+            Fail(property_.name + " takes a set, such as [fsBold]");
+        }
+        std::uint8_t styles = 0;
+        for (const std::string& member : set->members)
+        {
+            const auto style = FontStyleNamed(member);
+            if (!style)
+            {
+                Fail(member + " is not a font style");
+            }
+            styles = static_cast<std::uint8_t>(styles | *style);
+        }
+        return styles;
+    }
+
+    std::string_view Property() const { return property_.name; }
+
+private:
+    std::string_view resource_;
+    const forms::Property& property_;
+};
+
+// Left, Top, Width and Height: one side of the bounds, for forms and buttons alike.
+template <class TTarget>
+bool ApplyBound(TTarget& target, const PropertyBeingSet& setting)
+{
+    static constexpr std::array<std::pair<std::string_view, int Bounds::*>, 4> sides{{
+        {"Left", &Bounds::left},
+        {"Top", &Bounds::top},
+        {"Width", &Bounds::width},
+        {"Height", &Bounds::height},
+    }};
+    for (const auto& [name, side] : sides)
+    {
+        if (SameName(name, setting.Property()))
+        {
+            Bounds bounds = target.BoundsRect();
+            bounds.*side = setting.Integer();
+            target.SetBounds(bounds);
+            return true;
+        }
+    }
+    return false;
+}
+
+template <class TTarget>
+using Setter = void (*)(TTarget&, const PropertyBeingSet&);
+
+template <class TTarget, std::size_t N>
+void Apply(TTarget& target,
+           const std::array<std::pair<std::string_view, Setter<TTarget>>, N>& table,
+           const PropertyBeingSet& setting, std::string_view className)
+{
+    if (ApplyBound(target, setting))
+    {
+        return;
+    }
+    for (const auto& [name, set] : table)
+    {
+        if (SameName(name, setting.Property()))
+        {
+            set(target, setting);
+            return;
+        }
+    }
+    setting.Fail(std::string(className) + " has no property " + std::string(setting.Property()));
+}
+
+void SetFontPart(TForm& form, const std::function<void(forms::Font&)>& change)
+{
+    forms::Font font = form.Font();
+    change(font);
+    form.SetFont(font);
+}
+
+// OldCreateOrder and TextHeight are part of a stored layout but mean nothing
+// to this layer: a layout may carry them, so they are accepted and their
+// values checked, and they change nothing.
+const std::array<std::pair<std::string_view, Setter<TForm>>, 10> kFormProperties{{
+    {"Caption", [](TForm& f, const PropertyBeingSet& s) { f.SetCaption(s.Text()); }},
+    {"Color",
+     [](TForm& f, const PropertyBeingSet& s) { f.SetColor(s.Named(ColorNamed, "a colour")); }},
+    {"Font.Charset",
+     [](TForm& f, const PropertyBeingSet& s) {
+         const auto charset = s.Named(CharsetNamed, "a character set");
+         SetFontPart(f, [charset](forms::Font& font) { font.Charset = charset; });
+     }},
+    {"Font.Color",
+     [](TForm& f, const PropertyBeingSet& s) {
+         const auto color = s.Named(ColorNamed, "a colour");
+         SetFontPart(f, [color](forms::Font& font) { font.Color = color; });
+     }},
+    {"Font.Height",
+     [](TForm& f, const PropertyBeingSet& s) {
+         const int height = s.Integer();
+         SetFontPart(f, [height](forms::Font& font) { font.Height = height; });
+     }},
+    {"Font.Name",
+     [](TForm& f, const PropertyBeingSet& s) {
+         auto name = s.Text();
+         SetFontPart(f, [&name](forms::Font& font) { font.Name = std::move(name); });
+     }},
+    {"Font.Style",
+     [](TForm& f, const PropertyBeingSet& s) {
+         const auto styles = s.FontStyles();
+         SetFontPart(f, [styles](forms::Font& font) { font.Style = styles; });
+     }},
+    {"OldCreateOrder", [](TForm&, const PropertyBeingSet& s) { s.Boolean(); }},
+    {"PixelsPerInch",
+     [](TForm& f, const PropertyBeingSet& s) {
+         const int ppi = s.Integer();
+         if (ppi <= 0)
+         {
+             s.Fail("PixelsPerInch must be above zero");
+         }
+         f.SetPixelsPerInch(ppi);
+     }},
+    {"TextHeight", [](TForm&, const PropertyBeingSet& s) { s.Integer(); }},
+}};
+
+const std::array<std::pair<std::string_view, Setter<TButton>>, 2> kButtonProperties{{
+    {"Caption", [](TButton& b, const PropertyBeingSet& s) { b.SetCaption(s.Text()); }},
+    {"TabOrder", [](TButton& b, const PropertyBeingSet& s) { b.SetTabOrder(s.Integer()); }},
+}};
+
+void BindButton(TForm& form, const NameTable& names, const ObjectText& object,
+                std::string_view resource)
+{
+    if (!SameName(object.className, "TButton"))
+    {
+        throw EFormError(resource, object.line, "class " + object.className + " is not known");
+    }
+    if (!object.children.empty())
+    {
+        throw EFormError(resource, object.children.front().line,
+                         "a TButton cannot hold other objects");
+    }
+    // Owned by the form from here on, so a failure below cannot leak it.
+    auto* button = new TButton(&form);
+    button->SetName(object.name);
+    button->SetParent(&form);
+    if (!names.Assign(form, object.name, button))
+    {
+        throw EFormError(resource, object.line,
+                         std::string(names.ClassName()) + " has no field " + object.name +
+                             " of class TButton");
+    }
+    for (const Property& property : object.properties)
+    {
+        const PropertyBeingSet setting(resource, property);
+        if (SameName(property.name, "OnClick"))
+        {
+            const std::string& handler = setting.Name();
+            button->OnClick = names.Handler(form, handler);
+            if (!button->OnClick)
+            {
+                setting.Fail(std::string(names.ClassName()) + " has no handler " + handler);
+            }
+            continue;
+        }
+        Apply(*button, kButtonProperties, setting, "TButton");
+    }
+}
+
+} // namespace
+
+void BindLayout(TForm& form, const NameTable& names, std::string_view layout,
+                std::string_view resource)
+{
+    const ObjectText root = ReadFormText(layout, resource);
+    if (!SameName(root.className, names.ClassName()))
+    {
+        throw EFormError(resource, root.line,
+                         "the layout is for class " + root.className + ", not " +
+                             std::string(names.ClassName()));
+    }
+    form.SetName(root.name);
+    for (const Property& property : root.properties)
+    {
+        Apply(form, kFormProperties, PropertyBeingSet(resource, property), names.ClassName());
+    }
+    // Names ignore case here as everywhere in a layout.
+    std::set<std::string> used{FoldedName(root.name)};
+    for (const ObjectText& child : root.children)
+    {
+        if (!used.insert(FoldedName(child.name)).second)
+        {
+            throw EFormError(resource, child.line, "the name " + child.name + " is used twice");
+        }
+        BindButton(form, names, child, resource);
+    }
+}
+
+} // namespace forms
