@@ -1,8 +1,8 @@
 #include "MessageBoxes.h"
 
 #include "BoxLook.h"
+#include "FontsAndColours.h"
 #include "Frame.h"
-#include "QtStyle.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -110,6 +110,15 @@ QString WithLineBreaks(QString text)
     return text;
 }
 
+// The frame around `window` as Qt knows it.
+FrameExtents QtKnownFrame(const QWidget& window)
+{
+    const QRect frame = window.frameGeometry();
+    const QRect client = window.geometry();
+    return {client.left() - frame.left(), frame.right() - client.right(),
+            client.top() - frame.top(), frame.bottom() - client.bottom()};
+}
+
 // The box as the layer shows it: it ends when it is hidden by any road, not only by its
 // button, and it opens on the main window's monitor.
 class ProgramBox final : public QMessageBox
@@ -166,20 +175,16 @@ protected:
 private:
     // Qt centres a box without an owner on the monitor under the pointer, where a user of the
     // keyboard may not be looking. It is centred by its outer frame, which is not known before
-    // it is mapped: the main window's stands in, and the box is centred again by its own once
-    // the window manager sets it.
+    // it is mapped: the main window's stands in, as the window manager set it, and the box is
+    // centred again by its own once the window manager sets that.
     void PlaceOnTheMainWindowsMonitor()
     {
-        const QWidget* main = around_.mainWindow.data();
+        QWidget* main = around_.mainWindow.data();
         if (main == nullptr || !main->isVisible() || main->screen() == nullptr)
         {
             return;
         }
-        const QRect mainFrame = main->frameGeometry();
-        const QRect mainClient = main->geometry();
-        const FrameExtents standIn{
-            mainClient.left() - mainFrame.left(), mainFrame.right() - mainClient.right(),
-            mainClient.top() - mainFrame.top(), mainFrame.bottom() - mainClient.bottom()};
+        const FrameExtents standIn = around_.native.FrameNow(*main).value_or(QtKnownFrame(*main));
         CentreOn(main->screen()->availableGeometry(), standIn);
         around_.native.WhenFrameKnown(*this, [this, area = main->screen()->availableGeometry(),
                                               standIn](const FrameExtents& frame) {

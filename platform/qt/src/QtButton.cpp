@@ -1,6 +1,6 @@
 #include "QtButton.h"
 
-#include "QtStyle.h"
+#include "FontsAndColours.h"
 
 namespace qtbackend
 {

@@ -1,8 +1,8 @@
 #include "QtWindow.h"
 
+#include "FontsAndColours.h"
 #include "Frame.h"
 #include "QtButton.h"
-#include "QtStyle.h"
 
 #include <QCloseEvent>
 

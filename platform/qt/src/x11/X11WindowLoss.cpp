@@ -1,6 +1,5 @@
 #include "X11WindowLoss.h"
 
-
 #include <QCoreApplication>
 #include <QTimer>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "QtStyle.h"
+#include "FontsAndColours.h"
 
 #include "desktop/HangulFont.h"
 
