@@ -21,7 +21,7 @@ namespace qtbackend
 // plain line, and around the windows what the desktop expects of a program that Qt leaves out:
 // screen readers' roles, the desktop's language, a word when no font has Hangul, windows that
 // other clients destroy, titles that every tool can read, and signals that end the program
-// cleanly. Constructing it is the one entry; the window system's peers use the loss of windows.
+// cleanly. Constructing it is the one entry; the window system's peers use its NativeDesktop.
 class DesktopIntegration
 {
 public:
