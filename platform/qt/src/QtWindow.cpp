@@ -5,6 +5,7 @@
 #include "QtButton.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 
 #include <algorithm>
 
@@ -110,6 +111,13 @@ void QtWindow::Show()
         frame_ = *answered;
     }
     Place();
+    if (first)
+    {
+        // The first paint needs the window's font, and loading it reads the toolkit's whole
+        // font database: read before the map, the window is drawn as soon as it shows instead
+        // of standing blank meanwhile.
+        static_cast<void>(QFontMetrics(widget_->font()).height());
+    }
     widget_->show();
     if (first && !answered)
     {
