@@ -9,7 +9,7 @@ namespace qtbackend
 // is on Windows, so that the window manager gives it a dialog's frame, one that can be moved and
 // closed but not resized, minimised or maximised. Qt announces only windows it makes transient for
 // another as dialogs; this one stays without WM_TRANSIENT_FOR and keeps a taskbar entry of its own.
-// Call it once the native window exists and before it is shown. Does nothing off X11.
-void AnnounceAsDialog(const QWidget& window);
+// Call it once the native window exists and before it is shown.
+void AnnounceX11Dialog(const QWidget& window);
 
 } // namespace qtbackend

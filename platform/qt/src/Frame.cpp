@@ -1,4 +1,4 @@
-#include "DrawnFrame.h"
+#include "Frame.h"
 
 #include <QGuiApplication>
 #include <QMargins>

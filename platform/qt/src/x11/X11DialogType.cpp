@@ -1,6 +1,6 @@
 #include "X11DialogType.h"
 
-#include "desktop/X11Connection.h"
+#include "X11Connection.h"
 
 #include <QWindow>
 
@@ -10,7 +10,7 @@
 namespace qtbackend
 {
 
-void AnnounceAsDialog(const QWidget& window)
+void AnnounceX11Dialog(const QWidget& window)
 {
     xcb_connection_t* connection = X11Connection();
     if (connection == nullptr || window.windowHandle() == nullptr)

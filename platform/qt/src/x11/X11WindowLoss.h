@@ -15,7 +15,7 @@ namespace qtbackend
 // Tells when another X client destroys one of the program's windows (as `xdotool
 // windowclose` does), which Qt never notices: the window is gone from the screen while Qt
 // still holds it. What Qt then asks of the window that is no more fails, and those errors are
-// answered here too, since nothing is wrong with the program. Does nothing off X11.
+// answered here too, since nothing is wrong with the program.
 class X11WindowLoss final : public QAbstractNativeEventFilter
 {
 public:

@@ -10,9 +10,13 @@
 namespace qtbackend
 {
 
-// The typeface the layer asks for, with every installed face that has Hangul
-// behind its own faces.
+// The typeface the layer asks for, its Hangul drawn in the face that fontconfig chooses among
+// its faces.
 QFont FontFor(const forms::backend::Typeface& font);
+
+// The desktop's font for a message box, its Hangul drawn in the face the main window draws
+// it in, so that the box and the window beside it match.
+QFont BoxFont(const QWidget* mainWindow);
 
 // A layer's colour: one of the system's, through the palette, or its own.
 QColor ColorFor(forms::Color color, const QPalette& palette);

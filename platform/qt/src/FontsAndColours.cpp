@@ -1,7 +1,8 @@
-#include "QtStyle.h"
+#include "FontsAndColours.h"
 
 #include "desktop/HangulFont.h"
 
+#include <QApplication>
 #include <QStringList>
 
 #include <variant>
@@ -16,14 +17,31 @@ QFont FontFor(const forms::backend::Typeface& font)
     {
         families.append(QString::fromStdU16String(face));
     }
+    // Behind the faces asked for, the one fontconfig chooses among them with Hangul.
+    if (const auto hangul = HangulFaceFor(families); hangul && !families.contains(*hangul))
+    {
+        families << *hangul;
+    }
     QFont qfont;
-    qfont.setFamilies(WithHangulFallback(families));
+    qfont.setFamilies(families);
     qfont.setPixelSize(font.pixelSize);
     qfont.setBold((font.style & forms::kBold) != 0);
     qfont.setItalic((font.style & forms::kItalic) != 0);
     qfont.setUnderline((font.style & forms::kUnderline) != 0);
     qfont.setStrikeOut((font.style & forms::kStrikeOut) != 0);
     return qfont;
+}
+
+QFont BoxFont(const QWidget* mainWindow)
+{
+    QFont font = QApplication::font();
+    const QStringList hangulOf =
+        mainWindow != nullptr ? mainWindow->font().families() : QStringList{font.family()};
+    if (const auto hangul = HangulFaceFor(hangulOf))
+    {
+        font.setFamilies({font.family(), *hangul});
+    }
+    return font;
 }
 
 void ApplyFont(QWidget& widget, const forms::backend::Typeface& font, QPalette::ColorRole textRole)

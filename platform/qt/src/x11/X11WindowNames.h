@@ -8,7 +8,7 @@ namespace qtbackend
 // Keeps WM_NAME of every top-level window in UTF-8, typed as such. Qt writes it in the
 // locale's encoding, which under a locale that is not UTF-8 (LANG=C) mislabels the UTF-8
 // bytes as Latin-1, so that tools reading WM_NAME show the Korean titles as garbage.
-// _NET_WM_NAME, which Qt writes right, stays as it is. Does nothing off X11.
+// _NET_WM_NAME, which Qt writes right, stays as it is.
 class X11WindowNames final : public QObject
 {
 public:

@@ -1,7 +1,5 @@
 #include "X11WindowLoss.h"
 
-#include "X11Connection.h"
-
 #include <QCoreApplication>
 #include <QTimer>
 #include <QWidget>
@@ -26,10 +24,7 @@ X11WindowLoss::~X11WindowLoss()
 
 void X11WindowLoss::Watch(QWidget& window, std::function<void()> onLost)
 {
-    if (X11Connection() != nullptr)
-    {
-        watched_[static_cast<unsigned int>(window.winId())] = {&window, std::move(onLost)};
-    }
+    watched_[static_cast<unsigned int>(window.winId())] = {&window, std::move(onLost)};
 }
 
 void X11WindowLoss::StopWatching(const QWidget& window)
