@@ -1,9 +1,9 @@
 # classdemo_program_resources(target LAYOUT file): builds the program's
 # resources into `target`: `file` as the main window's layout TFORM1 and
 # resources/MAINICON.ico as the icon MAINICON. The backend finds them by name:
-# on Windows they are the executable's own resources, elsewhere compiled-in data.
-# With AS_DATA they are compiled-in data everywhere, for tests whose backend
-# records instead of asking the system.
+# the executable's own resources where it has a resource script (Windows),
+# compiled-in data elsewhere. With AS_DATA they are compiled-in data everywhere,
+# for tests whose backend records instead of asking the system.
 function(classdemo_program_resources target)
     cmake_parse_arguments(PARSE_ARGV 1 arg "AS_DATA" "LAYOUT" "")
     if(NOT arg_LAYOUT)
@@ -11,7 +11,7 @@ function(classdemo_program_resources target)
     endif()
     get_filename_component(layout "${arg_LAYOUT}" ABSOLUTE)
     set(icon "${PROJECT_SOURCE_DIR}/resources/MAINICON.ico")
-    if(CLASSDEMO_BACKEND STREQUAL "win32" AND NOT arg_AS_DATA)
+    if(CLASSDEMO_BACKEND_RESOURCE_SCRIPT AND NOT arg_AS_DATA)
         # With the manifest and the version information, which only Windows reads.
         set(CLASSDEMO_LAYOUT "${layout}")
         set(CLASSDEMO_ICON "${icon}")

@@ -13,6 +13,19 @@ import re
 import subprocess
 import sys
 
+# The window system backends, as the build lists them.
+BACKENDS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "cmake",
+                        "Backends.cmake")
+
+
+def backend_folders():
+    """The folder of each backend, in the order of the build's one list of them."""
+    with open(BACKENDS, encoding="utf-8") as listing:
+        text = re.sub(r"#.*", "", listing.read())
+    return [re.search(r"\bFOLDER\s+(\S+)", entry).group(1)
+            for entry in re.findall(r"^classdemo_backend\((.*?)\)\s*$", text, re.M | re.S)]
+
+
 # Lowest first. A module may include its own files and those of modules lower
 # down; the backends share one level and see nothing of each other.
 LEVELS = [
@@ -20,7 +33,7 @@ LEVELS = [
     ["platform/text"],
     ["platform/winapi"],
     ["platform/forms"],
-    ["platform/null", "platform/qt", "platform/win32"],
+    backend_folders(),
     ["src/Cextern"],
     ["src/Test"],
     ["src/Unit1"],

@@ -1,8 +1,8 @@
 #include "Test.h"
 
 #include "Cextern.h"
+#include "forms/MessageBox.h"
 #include "rtl/IntToStr.h"
-#include "winapi/MessageBox.h"
 
 namespace
 {

@@ -7,8 +7,8 @@
 #include "Watchdog.h"
 #include "forms/Application.h"
 #include "forms/LayoutBinder.h"
+#include "forms/MessageBox.h"
 #include "rtl/Exception.h"
-#include "winapi/MessageBox.h"
 
 #include <QApplication>
 #include <QFileInfo>

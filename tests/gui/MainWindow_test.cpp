@@ -51,7 +51,7 @@ TEST_F(MainWindow, ShowsTheStoredLayout)
         EXPECT_EQ(e.button->geometry(), ToQRect(e.shows.area));
         EXPECT_EQ(e.button->text(), ToQString(e.shows.captionUtf16));
         EXPECT_EQ(e.button->font().pixelSize(), 12);
-        EXPECT_EQ(e.button->font().families().value(0), QStringLiteral("Gulim"));
+        EXPECT_EQ(e.button->font().families().value(0), QStringLiteral("굴림"));
         EXPECT_TRUE(e.button->autoDefault()) << "Enter must press the focused button";
     }
 

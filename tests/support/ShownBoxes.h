@@ -1,18 +1,18 @@
 #pragma once
 
+#include "RecordingBackend.h"
 #include "forms/Application.h"
-#include "nullbackend/NullBackend.h"
 
 #include <functional>
 #include <utility>
 #include <vector>
 
-// An application object on the layer's null backend, for as long as it lives:
+// An application object on the tests' recording backend, for as long as it lives:
 // every message box the program shows meanwhile is kept, in the order opened.
 class ShownBoxes
 {
 public:
-    using Box = nullbackend::NullBackend::Box;
+    using Box = RecordingBackend::Box;
     // Runs inside each box, as a user would act while it is open.
     using WhileOpen = std::function<void(const Box&)>;
 
@@ -25,6 +25,6 @@ public:
     const std::vector<Box>& Calls() const { return backend_.Boxes(); }
 
 private:
-    nullbackend::NullBackend backend_;
+    RecordingBackend backend_;
     TApplication application_{backend_.MakePlatform()};
 };

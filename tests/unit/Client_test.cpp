@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -19,6 +21,8 @@ struct Probe
     int made = 0;
     bool failInSumString = false;
     bool failInBox = false;
+    // What happened to the stand-ins and their boxes, in order.
+    std::vector<std::string> calls;
 };
 Probe probe;
 
@@ -29,12 +33,22 @@ public:
     {
         ++probe.alive;
         ++probe.made;
+        probe.calls.emplace_back("made");
     }
-    ~TStandIn() override { --probe.alive; }
-
-    Integer Sum(Integer a, Integer b) override { return a * 10 + b; }
-    Text SumString(Integer, Integer) override
+    ~TStandIn() override
     {
+        --probe.alive;
+        probe.calls.emplace_back("released");
+    }
+
+    Integer Sum(Integer a, Integer b) override
+    {
+        probe.calls.push_back("Sum(" + std::to_string(a) + ", " + std::to_string(b) + ")");
+        return a * 10 + b;
+    }
+    Text SumString(Integer a, Integer b) override
+    {
+        probe.calls.push_back("SumString(" + std::to_string(a) + ", " + std::to_string(b) + ")");
         if (probe.failInSumString)
         {
             throw Exception("SumString failed");
@@ -42,7 +56,12 @@ public:
         value = 42;
         return "S";
     }
-    Integer ReturnValue() override { return -1; } // never asked for: the field is read
+    // Never asked for: the field is read.
+    Integer ReturnValue() override
+    {
+        probe.calls.emplace_back("ReturnValue");
+        return -1;
+    }
 };
 
 class ClientTest : public testing::Test
@@ -96,6 +115,37 @@ TEST_F(ClientTest, ProDelphi2ReleasesItsObjectWhenAFailurePassesThrough)
         }
         EXPECT_EQ(probe.made, 1);
         EXPECT_EQ(probe.alive, 0) << c.message;
+    }
+}
+
+// The steps in their order: the object first, Sum, then SumString, whose stored
+// field the report reads, then the box; ReturnValue never.
+TEST_F(ClientTest, EachProcedureCallsTheObjectInItsOrder)
+{
+    const struct
+    {
+        const char* what;
+        std::function<void()> run;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {"ProDelphi",
+         [] {
+             TStandIn obj;
+             probe.calls.clear();
+             ProDelphi(&obj);
+             probe.calls.emplace_back("returned");
+         },
+         {"Sum(1, 2)", "SumString(100, 200)", "box", "returned", "released"}},
+        {"ProDelphi2",
+         [] { ProDelphi2(); },
+         {"made", "Sum(2, 3)", "SumString(200, 300)", "box", "released"}},
+    };
+    for (const auto& c : cases)
+    {
+        probe = Probe{};
+        const ShownBoxes boxes([](const ShownBoxes::Box&) { probe.calls.emplace_back("box"); });
+        c.run();
+        EXPECT_EQ(probe.calls, c.calls) << c.what;
     }
 }
 

@@ -1,6 +1,6 @@
 // Laying a form out from its layout text, on a backend that records what the
 // window system would show.
-#include "OnNullBackend.h"
+#include "OnRecordingBackend.h"
 #include "ProbeForm.h"
 #include "TForm1.h"
 #include "expected/Program.h"
@@ -9,12 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 namespace
 {
 
-using Layout = OnNullBackend;
+using Layout = OnRecordingBackend;
 
 forms::Bounds BoundsOf(const geometry::Rect& r)
 {
@@ -29,12 +30,17 @@ void Bind(TProbeForm& form, const char* layout)
 TEST_F(Layout, TheProgramsWindowIsWhatItsLayoutSays)
 {
     application_.CreateForm(&Form1);
-    const NullBackend::Window& window = LastWindow();
+    const RecordingBackend::Window& window = LastWindow();
 
     EXPECT_EQ(window.bounds, BoundsOf(expected::kMainWindowArea));
     EXPECT_EQ(window.caption, std::u16string(expected::kMainTitleUtf16));
-    EXPECT_EQ(window.color, clBtnFace);
-    const forms::Font font{u"굴림", -12, clWindowText, forms::kDefaultCharset, 0};
+    EXPECT_EQ(window.color, forms::Color{forms::SystemColor::ButtonFace});
+    EXPECT_EQ(Form1->Font(), (forms::Font{u"굴림", -12, forms::SystemColor::WindowText,
+                                          forms::kDefaultCharset, 0}));
+    const forms::backend::Typeface font{{u"굴림", u"Gulim", u"Baekmuk Gulim", u"NanumGothic"},
+                                        12,
+                                        0,
+                                        forms::SystemColor::WindowText};
     EXPECT_EQ(window.font, font);
     ASSERT_EQ(window.buttons.size(), 2U);
     const struct
@@ -44,7 +50,7 @@ TEST_F(Layout, TheProgramsWindowIsWhatItsLayoutSays)
     } buttons[] = {{Form1->Button1, expected::kButton1}, {Form1->Button2, expected::kButton2}};
     for (std::size_t i = 0; i < 2; ++i)
     {
-        const NullBackend::Button& shown = *window.buttons[i];
+        const RecordingBackend::Button& shown = *window.buttons[i];
         const std::u16string caption(buttons[i].button.captionUtf16);
         ASSERT_NE(buttons[i].field, nullptr);
         EXPECT_EQ(buttons[i].field->Caption(), caption);
@@ -52,8 +58,8 @@ TEST_F(Layout, TheProgramsWindowIsWhatItsLayoutSays)
         EXPECT_EQ(shown.caption, caption);
         EXPECT_EQ(shown.font, font) << "buttons take the window's font";
     }
-    EXPECT_EQ(window.tabOrder, (std::vector<const NullBackend::Button*>{window.buttons[0].get(),
-                                                                        window.buttons[1].get()}));
+    EXPECT_EQ(window.tabOrder, (std::vector<const RecordingBackend::Button*>{
+                                   window.buttons[0].get(), window.buttons[1].get()}));
     EXPECT_FALSE(window.visible) << "a form shows only when asked";
 }
 
@@ -72,10 +78,10 @@ end
     second->SetParent(&form);
     second->SetTabOrder(0);
 
-    const NullBackend::Window& window = LastWindow();
+    const RecordingBackend::Window& window = LastWindow();
     ASSERT_EQ(window.buttons.size(), 2U);
-    EXPECT_EQ(window.tabOrder, (std::vector<const NullBackend::Button*>{window.buttons[1].get(),
-                                                                        window.buttons[0].get()}));
+    EXPECT_EQ(window.tabOrder, (std::vector<const RecordingBackend::Button*>{
+                                   window.buttons[1].get(), window.buttons[0].get()}));
 }
 
 TEST_F(Layout, NamesBindWhateverTheirCase)
@@ -94,11 +100,11 @@ end
 )");
     EXPECT_EQ(form.Caption(), u"x");
     EXPECT_EQ(form.Font().Height, -20);
-    EXPECT_EQ(form.Color(), clWindow);
+    EXPECT_EQ(form.Color(), forms::Color{forms::SystemColor::Window});
     ASSERT_NE(form.Button1, nullptr) << "the field is found whatever the case";
     bool clicked = false;
     form.onClick = [&clicked] { clicked = true; };
-    NullBackend::Click(*LastWindow().buttons.at(0));
+    RecordingBackend::Click(*LastWindow().buttons.at(0));
     EXPECT_TRUE(clicked) << "the handler is found whatever the case";
 }
 
@@ -177,10 +183,10 @@ end
     EXPECT_EQ(form.BoundsRect(), (forms::Bounds{210, 111, 921, 288}));
     EXPECT_EQ(form.Button1->BoundsRect(), (forms::Bounds{60, 132, 698, 38}));
     EXPECT_EQ(form.Font().Height, -18);
-    const NullBackend::Window& window = LastWindow();
+    const RecordingBackend::Window& window = LastWindow();
     EXPECT_EQ(window.bounds, form.BoundsRect()) << "the window system is told the scaled size";
     EXPECT_EQ(window.buttons.at(0)->bounds, form.Button1->BoundsRect());
-    EXPECT_EQ(window.font.Height, -18);
+    EXPECT_EQ(window.font.pixelSize, 18);
 }
 
 // Each change of density lays the window out again from its stored layout:
@@ -188,7 +194,7 @@ end
 TEST_F(Layout, ADensityChangeScalesFromTheStoredLayout)
 {
     application_.CreateForm(&Form1);
-    NullBackend::Window& window = LastWindow();
+    RecordingBackend::Window& window = LastWindow();
     const struct
     {
         int pixelsPerInch;
@@ -207,17 +213,53 @@ TEST_F(Layout, ADensityChangeScalesFromTheStoredLayout)
     };
     for (const auto& step : steps)
     {
-        NullBackend::ChangeDensity(window, step.pixelsPerInch);
+        RecordingBackend::ChangeDensity(window, step.pixelsPerInch);
         const std::string at = std::to_string(step.pixelsPerInch) + " dpi";
         EXPECT_EQ(window.bounds, step.outer) << at;
         EXPECT_EQ(Form1->BoundsRect(), window.bounds) << at << ": the layer agrees";
         EXPECT_EQ(window.buttons.at(0)->bounds, step.button1) << at;
         EXPECT_EQ(window.buttons.at(1)->bounds, step.button2) << at;
         EXPECT_EQ(Form1->Button1->BoundsRect(), step.button1) << at;
-        EXPECT_EQ(window.font.Height, step.fontHeight) << at;
-        EXPECT_EQ(window.buttons.at(0)->font.Height, step.fontHeight) << at;
-        EXPECT_EQ(window.buttons.at(1)->font.Height, step.fontHeight) << at;
+        EXPECT_EQ(Form1->Font().Height, step.fontHeight) << at;
+        EXPECT_EQ(window.font.pixelSize, -step.fontHeight) << at;
+        EXPECT_EQ(window.buttons.at(0)->font.pixelSize, -step.fontHeight) << at;
+        EXPECT_EQ(window.buttons.at(1)->font.pixelSize, -step.fontHeight) << at;
         EXPECT_EQ(Form1->PixelsPerInch(), step.pixelsPerInch) << at;
+    }
+}
+
+// The layer resolves the stored font once: a backend gets the height in pixels,
+// whichever convention stored it, the faces to try, the style and the colour.
+TEST_F(Layout, TheStoredFontReachesTheWindowSystemInPixels)
+{
+    const struct
+    {
+        const char* settings;
+        forms::backend::Typeface typeface;
+    } cases[] = {
+        {"Font.Height = -14\n  Font.Name = 'Arial'",
+         {{u"Arial"}, 14, 0, forms::SystemColor::WindowText}},
+        {"Font.Height = 14\n  Font.Name = 'Arial'",
+         {{u"Arial"}, 14, 0, forms::SystemColor::WindowText}},
+        {"Font.Height = 0\n  Font.Name = 'Arial'",
+         {{u"Arial"}, 1, 0, forms::SystemColor::WindowText}},
+        {"Font.Height = -2147483648\n  Font.Name = 'Arial'",
+         {{u"Arial"}, 2147483647, 0, forms::SystemColor::WindowText}},
+        {"Font.Name = 'GULIM'\n  Font.Style = [fsBold, fsItalic]\n  Font.Color = clWhite",
+         {{u"GULIM", u"굴림", u"Baekmuk Gulim", u"NanumGothic"},
+          11,
+          static_cast<std::uint8_t>(forms::kBold | forms::kItalic),
+          forms::Rgb{255, 255, 255}}},
+    };
+    for (const auto& c : cases)
+    {
+        TProbeForm form(&application_);
+        application_.OpenWindow(form);
+        const std::string layout = std::string("object P: TProbeForm\n  ") + c.settings +
+                                   "\n  object Button1: TButton\n  end\nend\n";
+        Bind(form, layout.c_str());
+        EXPECT_EQ(LastWindow().font, c.typeface) << c.settings;
+        EXPECT_EQ(LastWindow().buttons.at(0)->font, c.typeface) << c.settings;
     }
 }
 

@@ -3,7 +3,7 @@
 // from each other as a letter from its twin ('@' and '`' before A and a, '['
 // and '{' after Z and z), so a fold that reaches one code too far on either end
 // makes them match.
-#include "OnNullBackend.h"
+#include "OnRecordingBackend.h"
 #include "ProbeForm.h"
 #include "forms/EFormError.h"
 #include "forms/FormText.h"
@@ -64,7 +64,7 @@ TEST(NameCase, TheReaderTakesAPropertyInTheOtherCaseForTheSameOne)
     }
 }
 
-using NameCaseInTheBinder = OnNullBackend;
+using NameCaseInTheBinder = OnRecordingBackend;
 
 TEST_F(NameCaseInTheBinder, FindsAHandlerUnderItsNameInTheOtherCaseOnly)
 {

@@ -49,10 +49,9 @@ TEST(Demonstrations, EachShowsItsReportInAWarningBoxWithNoOwner)
         const auto& call = boxes.Calls()[0];
         EXPECT_EQ(call.text, Cp949FromHex(c.report)) << c.what;
         EXPECT_EQ(call.caption, Cp949FromHex(c.caption)) << c.what;
-        EXPECT_EQ(call.owner, nullptr) << c.what;
-        // MB_OK | MB_ICONWARNING (48), as the layer hands it on.
-        EXPECT_EQ(call.icon, forms::backend::BoxIcon::Warning) << c.what;
-        EXPECT_EQ(call.buttons, forms::backend::BoxButtons::Ok) << c.what;
+        // The layer shows the warning box with one OK button and no owner,
+        // MB_OK | MB_ICONWARNING (48) from a null owner, and refuses any other.
+        EXPECT_EQ(call.kind, ShownBoxes::Box::kMessage) << c.what;
     }
 }
 

@@ -2,9 +2,9 @@
 // start-up or the event loop is shown once, with an empty message when it is
 // none of the program's own, and the program reports failure.
 #include "AllocationFaults.h"
+#include "RecordingBackend.h"
 #include "forms/Application.h"
 #include "forms/backend/EmbeddedResources.h"
-#include "nullbackend/NullBackend.h"
 #include "rtl/Exception.h"
 #include "winapi/WinMain.h"
 
@@ -16,29 +16,28 @@
 namespace
 {
 
-using nullbackend::NullBackend;
-using Box = NullBackend::Box;
+using Box = RecordingBackend::Box;
 
 TEST(StartUp, AFailureThatEscapesIsShownOnceAndTheExitCodeIsOne)
 {
     const struct
     {
         const char* name;
-        std::function<void(NullBackend&)> breakIt;
+        std::function<void(RecordingBackend&)> breakIt;
         Box::Kind shownAs;
         std::u16string message;
     } cases[] = {
-        {"no window system", [](NullBackend& b) { b.FailToStart("no display"); }, Box::kReported,
-         u"no display"},
+        {"no window system", [](RecordingBackend& b) { b.FailToStart("no display"); },
+         Box::kReported, u"no display"},
         {"an Exception from the loop",
-         [](NullBackend& b) { b.whileRunning = [] { throw Exception("loop failed"); }; },
+         [](RecordingBackend& b) { b.whileRunning = [] { throw Exception("loop failed"); }; },
          Box::kError, u"loop failed"},
         {"something that is no Exception",
-         [](NullBackend& b) { b.whileRunning = [] { throw 42; }; }, Box::kError, u""},
+         [](RecordingBackend& b) { b.whileRunning = [] { throw 42; }; }, Box::kError, u""},
     };
     for (const auto& c : cases)
     {
-        NullBackend backend(forms::backend::EmbeddedResource);
+        RecordingBackend backend(forms::backend::EmbeddedResource);
         c.breakIt(backend);
         const TApplication application(backend.MakePlatform());
 
@@ -51,8 +50,8 @@ TEST(StartUp, AFailureThatEscapesIsShownOnceAndTheExitCodeIsOne)
 
 TEST(StartUp, ClosingTheMainWindowEndsTheProgramWithZero)
 {
-    NullBackend backend(forms::backend::EmbeddedResource);
-    backend.whileRunning = [&backend] { NullBackend::Close(*backend.Windows().at(0)); };
+    RecordingBackend backend(forms::backend::EmbeddedResource);
+    backend.whileRunning = [&backend] { RecordingBackend::Close(*backend.Windows().at(0)); };
     const TApplication application(backend.MakePlatform());
 
     EXPECT_EQ(WinMain(nullptr, nullptr, nullptr, 0), 0);
@@ -66,8 +65,8 @@ TEST(StartUp, RunningOutOfMemoryAnywhereIsShownWithItsMessage)
     int endedWithOne = 0;
     const std::size_t allocations = FailEachAllocationOf([&](InjectedAllocationFailure& f) {
         f.Disarm();
-        NullBackend backend(forms::backend::EmbeddedResource);
-        backend.whileRunning = [&backend] { NullBackend::Close(*backend.Windows().at(0)); };
+        RecordingBackend backend(forms::backend::EmbeddedResource);
+        backend.whileRunning = [&backend] { RecordingBackend::Close(*backend.Windows().at(0)); };
         const TApplication application(backend.MakePlatform());
         f.Arm();
         const int exitCode = WinMain(nullptr, nullptr, nullptr, 0);

@@ -1,5 +1,7 @@
 #include "forms/Button.h"
 
+#include "Typeface.h"
+
 #include "forms/backend/Backend.h"
 
 TButton::TButton(forms::Component* owner) : forms::Component(owner) {}
@@ -27,7 +29,7 @@ void TButton::AttachPeer(std::unique_ptr<forms::backend::ButtonPeer> peer)
     peer_ = std::move(peer);
     peer_->SetBounds(bounds_);
     peer_->SetCaption(caption_);
-    peer_->SetFont(font_);
+    peer_->SetFont(forms::TypefaceFor(font_));
 }
 
 void TButton::Detach() noexcept
@@ -68,7 +70,7 @@ void TButton::SetFont(const forms::Font& font)
     font_ = font;
     if (peer_)
     {
-        peer_->SetFont(font_);
+        peer_->SetFont(forms::TypefaceFor(font_));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "forms/Form.h"
 
+#include "Typeface.h"
 #include "forms/Density.h"
 #include "forms/NameTable.h"
 #include "forms/backend/Backend.h"
@@ -28,7 +29,7 @@ void TForm::AttachWindow(std::unique_ptr<forms::backend::WindowPeer> window,
     window_->SetBounds(bounds_);
     window_->SetCaption(caption_);
     window_->SetColor(color_);
-    window_->SetFont(font_);
+    window_->SetFont(forms::TypefaceFor(font_));
     for (TButton* button : buttons_)
     {
         GiveButtonItsPeer(*button);
@@ -68,7 +69,7 @@ void TForm::SetFont(const forms::Font& font)
     font_ = font;
     if (window_)
     {
-        window_->SetFont(font_);
+        window_->SetFont(forms::TypefaceFor(font_));
     }
     for (TButton* button : buttons_)
     {

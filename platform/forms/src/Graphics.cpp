@@ -27,12 +27,12 @@ std::optional<T> Lookup(const std::array<std::pair<std::string_view, T>, N>& tab
 std::optional<forms::Color> forms::ColorNamed(std::string_view name)
 {
     static constexpr std::array<std::pair<std::string_view, forms::Color>, 6> colors{{
-        {"clWindow", clWindow},
-        {"clWindowText", clWindowText},
-        {"clBtnFace", clBtnFace},
-        {"clBtnText", clBtnText},
-        {"clBlack", clBlack},
-        {"clWhite", clWhite},
+        {"clWindow", forms::SystemColor::Window},
+        {"clWindowText", forms::SystemColor::WindowText},
+        {"clBtnFace", forms::SystemColor::ButtonFace},
+        {"clBtnText", forms::SystemColor::ButtonText},
+        {"clBlack", forms::Rgb{0, 0, 0}},
+        {"clWhite", forms::Rgb{255, 255, 255}},
     }};
     return Lookup(colors, name);
 }

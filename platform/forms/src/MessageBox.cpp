@@ -1,6 +1,7 @@
 // MessageBoxA as the window layer shows it: the program's code page 949 bytes
-// and style become the backend's neutral request here, and nowhere else.
-#include "winapi/MessageBox.h"
+// become the backend's request here, and nowhere else.
+#include "forms/MessageBox.h"
+
 #include "forms/Application.h"
 #include "forms/backend/Backend.h"
 #include "rtl/NoMemory.h"
@@ -14,37 +15,41 @@ std::string_view Bytes(LPCSTR zeroTerminated)
     return zeroTerminated == nullptr ? std::string_view() : std::string_view(zeroTerminated);
 }
 
-forms::backend::BoxIcon IconFor(UINT style)
+// The style as the system's documentation writes it: 0x followed by eight hex digits.
+Text StyleText(UINT style)
 {
-    using forms::backend::BoxIcon;
-    switch (style & winapi::kIconMask)
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    char written[] = "0x00000000";
+    for (int digit = 9; digit >= 2; --digit)
     {
-    case winapi::kIconError:
-        return BoxIcon::Error;
-    case winapi::kIconQuestion:
-        return BoxIcon::Question;
-    case winapi::kIconWarning:
-        return BoxIcon::Warning;
-    case winapi::kIconInformation:
-        return BoxIcon::Information;
-    default:
-        return BoxIcon::None;
+        written[digit] = kDigits[style & 0xFU];
+        style >>= 4U;
     }
+    return Text(written);
 }
 
 } // namespace
 
-int winapi::ShowMessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
+int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
 {
+    if (type != (MB_OK | MB_ICONWARNING))
+    {
+        throw Exception(Text("MessageBoxA cannot show the style ") + StyleText(type) +
+                        ": it shows MB_OK | MB_ICONWARNING (" + StyleText(MB_OK | MB_ICONWARNING) +
+                        ") alone.");
+    }
+    if (owner != nullptr)
+    {
+        throw Exception("MessageBoxA cannot show a box owned by a window: it shows boxes "
+                        "with no owner alone.");
+    }
     if (Application == nullptr)
     {
         throw Exception("A message box cannot be shown: there is no application object.");
     }
     RaisingNoMemory([&] {
-        Application->ShowMessageBox({IconFor(type), forms::backend::BoxButtons::Ok,
-                                     text::DecodeCp949(Bytes(caption)),
-                                     text::DecodeCp949(Bytes(text)), owner});
+        Application->ShowMessageBox(
+            {text::DecodeCp949(Bytes(caption)), text::DecodeCp949(Bytes(text))});
     });
-    // The box's one button is the only way to close it.
-    return kIdOk;
+    return 1;
 }

@@ -1,40 +1,79 @@
+#include "nullbackend/NullPlatform.h"
+
 #include "forms/backend/EmbeddedResources.h"
-#include "nullbackend/NullBackend.h"
+
+#include <utility>
 
 namespace nullbackend
 {
 namespace
 {
 
-// A platform that keeps its own records: nobody reads them, and the program
-// runs as it would on a screen that nobody looks at.
-class StandalonePlatform final : public forms::backend::Platform
+class NullButton final : public forms::backend::ButtonPeer
+{
+public:
+    void SetBounds(const forms::Bounds&) override {}
+    void SetCaption(const std::u16string&) override {}
+    void SetFont(const forms::backend::Typeface&) override {}
+};
+
+class NullWindow final : public forms::backend::WindowPeer
+{
+public:
+    explicit NullWindow(forms::backend::WindowEvents events) : events_(std::move(events)) {}
+
+    void SetBounds(const forms::Bounds&) override {}
+    void SetCaption(const std::u16string&) override {}
+    void SetColor(forms::Color) override {}
+    void SetFont(const forms::backend::Typeface&) override {}
+    std::unique_ptr<forms::backend::ButtonPeer> MakeButton(std::function<void()>) override
+    {
+        return std::make_unique<NullButton>();
+    }
+    void SetTabOrder(const std::vector<forms::backend::ButtonPeer*>&) override {}
+    void Show() override {}
+    void Close() override { events_.onClosed(); }
+
+private:
+    forms::backend::WindowEvents events_;
+};
+
+class NullWindowSystem final : public forms::backend::WindowSystem
+{
+public:
+    // The density every layout is stored at.
+    int PixelsPerInchAt(const forms::Bounds&) const override { return 96; }
+    std::unique_ptr<forms::backend::WindowPeer>
+    MakeWindow(forms::backend::WindowEvents events) override
+    {
+        return std::make_unique<NullWindow>(std::move(events));
+    }
+    // No user, so no event ever comes.
+    void Run() override {}
+    void Quit() override {}
+    void ShowMessageBox(const forms::backend::BoxRequest&) override {}
+    void ShowError(std::u16string_view) override {}
+};
+
+class NullPlatform final : public forms::backend::Platform
 {
 public:
     std::string_view Resource(std::string_view name) const override
     {
-        return platform_->Resource(name);
+        return forms::backend::EmbeddedResource(name);
     }
-    void ReportFailure(std::u16string_view message) noexcept override
-    {
-        platform_->ReportFailure(message);
-    }
+    void ReportFailure(std::u16string_view) noexcept override {}
     std::unique_ptr<forms::backend::WindowSystem> StartWindowSystem() override
     {
-        return platform_->StartWindowSystem();
+        return std::make_unique<NullWindowSystem>();
     }
-
-private:
-    NullBackend backend_{forms::backend::EmbeddedResource};
-    std::unique_ptr<forms::backend::Platform> platform_ = backend_.MakePlatform();
 };
 
 } // namespace
 
-// In a file of its own: only programs that run on it need resources built in.
 std::unique_ptr<forms::backend::Platform> MakeNullPlatform()
 {
-    return std::make_unique<StandalonePlatform>();
+    return std::make_unique<NullPlatform>();
 }
 
 } // namespace nullbackend

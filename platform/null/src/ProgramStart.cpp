@@ -1,5 +1,5 @@
 #include "forms/ProgramStart.h"
-#include "nullbackend/NullBackend.h"
+#include "nullbackend/NullPlatform.h"
 #include "winapi/WinMain.h"
 
 // Start-up code for a program with no window system: it makes its window and

@@ -133,23 +133,4 @@ void ShowFailureBox(const QString& title, const QString& text, const BoxSurround
     ShowBox(QMessageBox::Critical, title, text, owned, around);
 }
 
-QMessageBox::Icon IconFor(forms::backend::BoxIcon icon)
-{
-    using forms::backend::BoxIcon;
-    switch (icon)
-    {
-    case BoxIcon::Error:
-        return QMessageBox::Critical;
-    case BoxIcon::Question:
-        return QMessageBox::Question;
-    case BoxIcon::Warning:
-        return QMessageBox::Warning;
-    case BoxIcon::Information:
-        return QMessageBox::Information;
-    case BoxIcon::None:
-        break;
-    }
-    return QMessageBox::NoIcon;
-}
-
 } // namespace qtbackend

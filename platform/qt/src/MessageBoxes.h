@@ -31,7 +31,4 @@ void ShowNestedBox(QMessageBox::Icon icon, const QString& title, const QString& 
 // it is.
 void ShowFailureBox(const QString& title, const QString& text, const BoxSurroundings& around);
 
-// Qt's spelling of the icon the layer asks for.
-QMessageBox::Icon IconFor(forms::backend::BoxIcon icon);
-
 } // namespace qtbackend

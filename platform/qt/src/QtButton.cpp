@@ -32,7 +32,7 @@ void QtButton::SetCaption(const std::u16string& caption)
     button_->setAccessibleName(QString(text).remove(u'&'));
 }
 
-void QtButton::SetFont(const forms::Font& font)
+void QtButton::SetFont(const forms::backend::Typeface& font)
 {
     ApplyFont(*button_, font, QPalette::ButtonText);
 }

@@ -16,7 +16,7 @@ public:
 
     void SetBounds(const forms::Bounds& inParent) override;
     void SetCaption(const std::u16string& caption) override;
-    void SetFont(const forms::Font& font) override;
+    void SetFont(const forms::backend::Typeface& font) override;
 
     QPushButton* Widget() const { return button_; }
 

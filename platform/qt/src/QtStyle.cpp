@@ -4,57 +4,54 @@
 
 #include <QStringList>
 
-#include <algorithm>
+#include <variant>
 
 namespace qtbackend
 {
 
-QFont FontFor(const forms::Font& font)
+QFont FontFor(const forms::backend::Typeface& font)
 {
-    const QString name = QString::fromStdU16String(font.Name);
-    QStringList families{name};
-    if (name == u"굴림" || name.compare(u"Gulim", Qt::CaseInsensitive) == 0)
+    QStringList families;
+    for (const std::u16string& face : font.faces)
     {
-        families =
-            WithHangulFallback({QStringLiteral("Gulim"), QStringLiteral("굴림"),
-                                QStringLiteral("Baekmuk Gulim"), QStringLiteral("NanumGothic")});
+        families.append(QString::fromStdU16String(face));
     }
     QFont qfont;
-    qfont.setFamilies(families);
-    // A negative height is the character height; a positive one the cell
-    // height, which for these fonts is near enough the same size to ask for.
-    qfont.setPixelSize(std::max(1, font.Height < 0 ? -font.Height : font.Height));
-    qfont.setBold((font.Style & forms::kBold) != 0);
-    qfont.setItalic((font.Style & forms::kItalic) != 0);
-    qfont.setUnderline((font.Style & forms::kUnderline) != 0);
-    qfont.setStrikeOut((font.Style & forms::kStrikeOut) != 0);
+    qfont.setFamilies(WithHangulFallback(families));
+    qfont.setPixelSize(font.pixelSize);
+    qfont.setBold((font.style & forms::kBold) != 0);
+    qfont.setItalic((font.style & forms::kItalic) != 0);
+    qfont.setUnderline((font.style & forms::kUnderline) != 0);
+    qfont.setStrikeOut((font.style & forms::kStrikeOut) != 0);
     return qfont;
 }
 
-void ApplyFont(QWidget& widget, const forms::Font& font, QPalette::ColorRole textRole)
+void ApplyFont(QWidget& widget, const forms::backend::Typeface& font, QPalette::ColorRole textRole)
 {
     widget.setFont(FontFor(font));
     QPalette palette = widget.palette();
-    palette.setColor(textRole, ColorFor(font.Color, palette));
+    palette.setColor(textRole, ColorFor(font.color, palette));
     widget.setPalette(palette);
 }
 
 QColor ColorFor(forms::Color color, const QPalette& palette)
 {
-    switch (color)
+    if (const auto* rgb = std::get_if<forms::Rgb>(&color))
     {
-    case clWindow:
-        return palette.color(QPalette::Base);
-    case clWindowText:
-        return palette.color(QPalette::WindowText);
-    case clBtnFace:
-        return palette.color(QPalette::Button);
-    case clBtnText:
-        return palette.color(QPalette::ButtonText);
-    default:
-        return QColor(static_cast<int>(color & 0xFFU), static_cast<int>((color >> 8U) & 0xFFU),
-                      static_cast<int>((color >> 16U) & 0xFFU));
+        return QColor(rgb->red, rgb->green, rgb->blue);
     }
+    switch (std::get<forms::SystemColor>(color))
+    {
+    case forms::SystemColor::Window:
+        return palette.color(QPalette::Base);
+    case forms::SystemColor::WindowText:
+        return palette.color(QPalette::WindowText);
+    case forms::SystemColor::ButtonFace:
+        return palette.color(QPalette::Button);
+    case forms::SystemColor::ButtonText:
+        return palette.color(QPalette::ButtonText);
+    }
+    return palette.color(QPalette::WindowText);
 }
 
 } // namespace qtbackend

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/Graphics.h"
+#include "forms/backend/Backend.h"
 
 #include <QColor>
 #include <QFont>
@@ -10,14 +10,14 @@
 namespace qtbackend
 {
 
-// The font a stored layout names, with Korean fallbacks for 굴림, which no
-// Linux font carries under that name.
-QFont FontFor(const forms::Font& font);
+// The typeface the layer asks for, with every installed face that has Hangul
+// behind its own faces.
+QFont FontFor(const forms::backend::Typeface& font);
 
-// A stored colour: one of the system's, through the palette, or BGR bytes.
+// A layer's colour: one of the system's, through the palette, or its own.
 QColor ColorFor(forms::Color color, const QPalette& palette);
 
 // Gives `widget` the font, drawing its text (in `textRole`) in the font's colour.
-void ApplyFont(QWidget& widget, const forms::Font& font, QPalette::ColorRole textRole);
+void ApplyFont(QWidget& widget, const forms::backend::Typeface& font, QPalette::ColorRole textRole);
 
 } // namespace qtbackend

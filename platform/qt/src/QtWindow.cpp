@@ -75,7 +75,7 @@ void QtWindow::SetColor(forms::Color color)
     widget_->setPalette(palette);
 }
 
-void QtWindow::SetFont(const forms::Font& font)
+void QtWindow::SetFont(const forms::backend::Typeface& font)
 {
     ApplyFont(*widget_, font, QPalette::WindowText);
 }

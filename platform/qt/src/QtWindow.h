@@ -40,7 +40,7 @@ public:
     void SetBounds(const forms::Bounds& outer) override;
     void SetCaption(const std::u16string& caption) override;
     void SetColor(forms::Color color) override;
-    void SetFont(const forms::Font& font) override;
+    void SetFont(const forms::backend::Typeface& font) override;
     std::unique_ptr<forms::backend::ButtonPeer> MakeButton(std::function<void()> onClick) override;
     void SetTabOrder(const std::vector<forms::backend::ButtonPeer*>& inOrder) override;
     void Show() override;

@@ -65,7 +65,7 @@ void QtWindowSystem::Quit()
 
 void QtWindowSystem::ShowMessageBox(const forms::backend::BoxRequest& box)
 {
-    ShowNestedBox(IconFor(box.icon), QString::fromStdU16String(box.caption),
+    ShowNestedBox(QMessageBox::Warning, QString::fromStdU16String(box.caption),
                   QString::fromStdU16String(box.text), {mainWindow_, desktop_.WindowLoss()});
 }
 

@@ -3,27 +3,46 @@
 #include "HangulFaces.h"
 #include "WideText.h"
 
+#include <variant>
+
 namespace win32backend
 {
 
 namespace
 {
 
-FontHandle MakeFace(const forms::Font& font, const std::wstring& face, BYTE charset)
+FontHandle MakeFace(const forms::backend::Typeface& font, const std::wstring& face, BYTE charset)
 {
+    // Negative: the character height.
     return FontHandle(CreateFontW(
-        font.Height, 0, 0, 0, (font.Style & forms::kBold) != 0 ? FW_BOLD : FW_NORMAL,
-        (font.Style & forms::kItalic) != 0, (font.Style & forms::kUnderline) != 0,
-        (font.Style & forms::kStrikeOut) != 0, charset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+        -font.pixelSize, 0, 0, 0, (font.style & forms::kBold) != 0 ? FW_BOLD : FW_NORMAL,
+        (font.style & forms::kItalic) != 0, (font.style & forms::kUnderline) != 0,
+        (font.style & forms::kStrikeOut) != 0, charset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
         DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face.c_str()));
+}
+
+int SystemColorIndex(forms::SystemColor color)
+{
+    switch (color)
+    {
+    case forms::SystemColor::Window:
+        return COLOR_WINDOW;
+    case forms::SystemColor::WindowText:
+        return COLOR_WINDOWTEXT;
+    case forms::SystemColor::ButtonFace:
+        return COLOR_BTNFACE;
+    case forms::SystemColor::ButtonText:
+        return COLOR_BTNTEXT;
+    }
+    return COLOR_BTNFACE;
 }
 
 } // namespace
 
-FontHandle MakeFont(const forms::Font& font)
+FontHandle MakeFont(const forms::backend::Typeface& font)
 {
-    const std::wstring asked = Wide(font.Name);
-    FontHandle made = MakeFace(font, asked, font.Charset);
+    const std::wstring asked = font.faces.empty() ? std::wstring() : Wide(font.faces.front());
+    FontHandle made = MakeFace(font, asked, DEFAULT_CHARSET);
     if (made == nullptr ||
         CompareStringOrdinal(FaceOf(made.get()).c_str(), -1, asked.c_str(), -1, TRUE) ==
             CSTR_EQUAL ||
@@ -62,14 +81,13 @@ FontHandle MakeFont(const forms::Font& font)
 
 Brush::Brush(forms::Color color)
 {
-    if ((color & clSystemColor) != 0)
+    if (const auto* rgb = std::get_if<forms::Rgb>(&color))
     {
-        system_ = GetSysColorBrush(static_cast<int>(color & 0xFFU));
+        own_.reset(CreateSolidBrush(RGB(rgb->red, rgb->green, rgb->blue)));
     }
     else
     {
-        own_.reset(
-            CreateSolidBrush(RGB(color & 0xFFU, (color >> 8U) & 0xFFU, (color >> 16U) & 0xFFU)));
+        system_ = GetSysColorBrush(SystemColorIndex(std::get<forms::SystemColor>(color)));
     }
 }
 

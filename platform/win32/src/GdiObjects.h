@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Win32Api.h"
-#include "forms/Graphics.h"
+#include "forms/backend/Backend.h"
 
 #include <memory>
 #include <type_traits>
@@ -15,12 +15,13 @@ struct GdiObjectDeleter
 };
 using FontHandle = std::unique_ptr<std::remove_pointer_t<HFONT>, GdiObjectDeleter>;
 
-// The layout's font at its height in pixels, already scaled to the screen: its
-// own face where it is installed, else one that has Hangul.
-FontHandle MakeFont(const forms::Font& font);
+// The layer's typeface, already scaled to the screen: its first face where it
+// is installed, else one that has Hangul. The font mapper finds its own stand-ins
+// for the others.
+FontHandle MakeFont(const forms::backend::Typeface& font);
 
-// A brush for a layout colour: the system's own for a system colour, which is
-// never deleted, or one of its own for an RGB value.
+// A brush for a layer's colour: the system's own for a system colour, which is
+// never deleted, or one of its own for the layout's own colour.
 class Brush
 {
 public:

@@ -24,43 +24,18 @@ BOOL CALLBACK FindVisibleForm(HWND hwnd, LPARAM lParam) noexcept
     return TRUE;
 }
 
-UINT IconStyle(forms::backend::BoxIcon icon)
+void ShowWide(HWND owner, const std::u16string& caption, const std::u16string& text, UINT style)
 {
-    using forms::backend::BoxIcon;
-    switch (icon)
-    {
-    case BoxIcon::Error:
-        return MB_ICONERROR;
-    case BoxIcon::Question:
-        return MB_ICONQUESTION;
-    case BoxIcon::Warning:
-        return MB_ICONWARNING;
-    case BoxIcon::Information:
-        return MB_ICONINFORMATION;
-    case BoxIcon::None:
-        break;
-    }
-    return 0;
-}
-
-UINT ButtonsStyle(forms::backend::BoxButtons buttons)
-{
-    switch (buttons)
-    {
-    case forms::backend::BoxButtons::Ok:
-        break;
-    }
-    return MB_OK;
+    const std::wstring wideText = Wide(text);
+    const std::wstring wideCaption = Wide(caption);
+    MessageBoxW(owner, wideText.c_str(), wideCaption.c_str(), style);
 }
 
 } // namespace
 
 void ShowWideMessageBox(const forms::backend::BoxRequest& box)
 {
-    const std::wstring text = Wide(box.text);
-    const std::wstring caption = Wide(box.caption);
-    MessageBoxW(box.owner, text.c_str(), caption.c_str(),
-                ButtonsStyle(box.buttons) | IconStyle(box.icon));
+    ShowWide(nullptr, box.caption, box.text, MB_OK | MB_ICONWARNING);
 }
 
 void ShowFailure(ATOM formClass, const std::wstring& programName, std::u16string_view message)
@@ -71,9 +46,8 @@ void ShowFailure(ATOM formClass, const std::wstring& programName, std::u16string
         EnumThreadWindows(GetCurrentThreadId(), &FindVisibleForm,
                           reinterpret_cast<LPARAM>(&search));
     }
-    ShowWideMessageBox({forms::backend::BoxIcon::Error, forms::backend::BoxButtons::Ok,
-                        std::u16string(programName.begin(), programName.end()),
-                        std::u16string(message), search.found});
+    ShowWide(search.found, std::u16string(programName.begin(), programName.end()),
+             std::u16string(message), MB_OK | MB_ICONERROR);
 }
 
 } // namespace win32backend

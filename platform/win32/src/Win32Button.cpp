@@ -36,7 +36,7 @@ void Win32Button::SetCaption(const std::u16string& caption)
     SetWindowTextW(hwnd_, Wide(caption).c_str());
 }
 
-void Win32Button::SetFont(const forms::Font& font)
+void Win32Button::SetFont(const forms::backend::Typeface& font)
 {
     FontHandle made = MakeFont(font);
     SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(made.get()), TRUE);

@@ -20,7 +20,7 @@ public:
 
     void SetBounds(const forms::Bounds& inParent) override;
     void SetCaption(const std::u16string& caption) override;
-    void SetFont(const forms::Font& font) override;
+    void SetFont(const forms::backend::Typeface& font) override;
 
     HWND Handle() const noexcept { return hwnd_; }
     void Click() const { onClick_(); }

@@ -43,7 +43,7 @@ void Win32Window::SetColor(forms::Color color)
     InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
-void Win32Window::SetFont(const forms::Font&)
+void Win32Window::SetFont(const forms::backend::Typeface&)
 {
     // The window draws no text of its own; the layer gives its buttons the font.
 }

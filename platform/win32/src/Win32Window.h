@@ -23,7 +23,7 @@ public:
     void SetBounds(const forms::Bounds& outer) override;
     void SetCaption(const std::u16string& caption) override;
     void SetColor(forms::Color color) override;
-    void SetFont(const forms::Font& font) override;
+    void SetFont(const forms::backend::Typeface& font) override;
     std::unique_ptr<forms::backend::ButtonPeer> MakeButton(std::function<void()> onClick) override;
     void SetTabOrder(const std::vector<forms::backend::ButtonPeer*>& inOrder) override;
     void Show() override;
@@ -38,7 +38,7 @@ private:
 
     HWND hwnd_ = nullptr;
     forms::backend::WindowEvents events_;
-    Brush background_{clBtnFace};
+    Brush background_{forms::SystemColor::ButtonFace};
     // The control that had the focus when the window was last deactivated.
     HWND focus_ = nullptr;
     int nextId_ = 100; // clear of IDOK and IDCANCEL, which Enter and Escape send

@@ -4,8 +4,8 @@
 #include "forms/Application.h"
 #include "forms/Button.h"
 #include "forms/Form.h"
+#include "forms/MessageBox.h"
 #include "forms/NameTable.h"
-#include "winapi/MessageBox.h"
 #include "winapi/WinMain.h"
 
 namespace

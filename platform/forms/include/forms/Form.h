@@ -90,7 +90,7 @@ private:
 
     forms::Bounds bounds_{0, 0, 320, 240};
     std::u16string caption_;
-    forms::Color color_ = clBtnFace;
+    forms::Color color_ = forms::SystemColor::ButtonFace;
     forms::Font font_;
     int pixelsPerInch_ = 96;
     std::vector<TButton*> buttons_;

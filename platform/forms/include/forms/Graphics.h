@@ -4,23 +4,31 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace forms
 {
-// A colour: an RGB value, or one of the system's colours, which carry the high byte.
-using Color = std::uint32_t;
-} // namespace forms
 
-inline constexpr forms::Color clSystemColor = 0xFF000000U;
-inline constexpr forms::Color clWindow = clSystemColor | 5U;
-inline constexpr forms::Color clWindowText = clSystemColor | 8U;
-inline constexpr forms::Color clBtnFace = clSystemColor | 15U;
-inline constexpr forms::Color clBtnText = clSystemColor | 18U;
-inline constexpr forms::Color clBlack = 0x000000U;
-inline constexpr forms::Color clWhite = 0xFFFFFFU;
-
-namespace forms
+// The system's colours a layout may name. Each backend draws them in its own
+// system's colour for the same part.
+enum class SystemColor : std::uint8_t
 {
+    Window,
+    WindowText,
+    ButtonFace,
+    ButtonText,
+};
+
+// A colour of a layout's own.
+struct Rgb
+{
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+using Color = std::variant<SystemColor, Rgb>;
 
 // Character sets a layout may name; the window system's own headers define
 // macros of the layout's spellings, so the code spells them its own way.
@@ -46,13 +54,13 @@ struct Bounds
     friend bool operator==(const Bounds&, const Bounds&) = default;
 };
 
-// Height follows the stored convention: negative is the character height in
-// pixels, positive the cell height.
+// A font as a layout stores it. Height follows the stored convention: negative
+// is the character height in pixels, positive the cell height.
 struct Font
 {
     std::u16string Name = u"MS Sans Serif";
     int Height = -11;
-    forms::Color Color = clWindowText;
+    forms::Color Color = SystemColor::WindowText;
     std::uint8_t Charset = kDefaultCharset;
     std::uint8_t Style = 0;
     friend bool operator==(const Font&, const Font&) = default;

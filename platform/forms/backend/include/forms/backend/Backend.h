@@ -1,8 +1,8 @@
 #pragma once
 
 #include "forms/Graphics.h"
-#include "winapi/Types.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,8 +12,9 @@
 // The seam between the toolkit-neutral layer and a platform. Each backend
 // implements it once; the layer calls nothing else of the platform, and nothing
 // outside the layer, its backends and their tests sees it. It speaks in the
-// layer's own terms: texts are UTF-16, decoded by the layer, and a box says
-// which icon and buttons it wants, never how some system spells them.
+// layer's own terms: texts are UTF-16, decoded by the layer, colours are the
+// layer's own, fonts come in pixels, and nothing is spelled as some system
+// spells it.
 //
 // A program names its backend: its start-up code hands the platform that
 // backend makes (MakeQtPlatform, MakeWin32Platform, MakeNullPlatform) to
@@ -21,31 +22,27 @@
 namespace forms::backend
 {
 
-enum class BoxIcon
+// A font as a backend draws it: the layer has resolved the stored one.
+struct Typeface
 {
-    None,
-    Error,
-    Question,
-    Warning,
-    Information,
+    // The faces to draw in, the most wanted first: the stored one, then faces
+    // that draw its texts alike.
+    std::vector<std::u16string> faces;
+    // The character height in pixels, at least 1.
+    int pixelSize = 1;
+    // FontStyle bits.
+    std::uint8_t style = 0;
+    Color color = SystemColor::WindowText;
+    friend bool operator==(const Typeface&, const Typeface&) = default;
 };
 
-// The buttons a box offers; the program only ever asks for one.
-enum class BoxButtons
-{
-    Ok,
-};
-
-// A message box as the program asked for it.
+// A message box as the program asked for it: a warning with one OK button and
+// no owner, so that every other window stays usable.
 struct BoxRequest
 {
-    BoxIcon icon = BoxIcon::None;
-    BoxButtons buttons = BoxButtons::Ok;
     std::u16string caption;
     // A carriage return, alone or before a line feed, breaks the line.
     std::u16string text;
-    // Null leaves every other window usable.
-    HWND owner = nullptr;
 };
 
 class ButtonPeer
@@ -54,7 +51,7 @@ public:
     virtual ~ButtonPeer() = default;
     virtual void SetBounds(const Bounds& inParent) = 0;
     virtual void SetCaption(const std::u16string& caption) = 0;
-    virtual void SetFont(const Font& font) = 0;
+    virtual void SetFont(const Typeface& font) = 0;
 };
 
 class WindowPeer
@@ -65,7 +62,7 @@ public:
     virtual void SetBounds(const Bounds& outer) = 0;
     virtual void SetCaption(const std::u16string& caption) = 0;
     virtual void SetColor(Color color) = 0;
-    virtual void SetFont(const Font& font) = 0;
+    virtual void SetFont(const Typeface& font) = 0;
     // onClick runs when the user presses the button. It never throws.
     virtual std::unique_ptr<ButtonPeer> MakeButton(std::function<void()> onClick) = 0;
     // Keyboard focus moves through the buttons in this order.

@@ -8,20 +8,17 @@
 #include <string_view>
 #include <vector>
 
-// The layer's own platform with no window system: it draws nothing and keeps
-// everything the layer asks of it, so the layer and the program run anywhere,
-// headless, and a test acts as the user through Click and Close.
-namespace nullbackend
-{
-
-class NullBackend
+// A platform for the tests, with no window system: it draws nothing and keeps
+// everything the layer asks of it, and a test acts as the user through Click
+// and Close.
+class RecordingBackend
 {
 public:
     struct Button
     {
         forms::Bounds bounds;
         std::u16string caption;
-        forms::Font font;
+        forms::backend::Typeface font;
         std::function<void()> onClick;
         bool alive = true; // false once the layer let go of it
     };
@@ -30,8 +27,8 @@ public:
     {
         forms::Bounds bounds;
         std::u16string caption;
-        forms::Color color = 0;
-        forms::Font font;
+        forms::Color color;
+        forms::backend::Typeface font;
         std::vector<std::shared_ptr<Button>> buttons; // in the order made
         std::vector<const Button*> tabOrder;
         bool visible = false;
@@ -52,17 +49,14 @@ public:
         Kind kind;
         std::u16string text;
         std::u16string caption;
-        forms::backend::BoxIcon icon = forms::backend::BoxIcon::None;
-        forms::backend::BoxButtons buttons = forms::backend::BoxButtons::Ok;
-        HWND owner = nullptr;
     };
 
     // Where the program's resources come from; none if null.
     using ResourceLookup = std::string_view (*)(std::string_view name);
 
-    explicit NullBackend(ResourceLookup builtIn = nullptr);
-    NullBackend(const NullBackend&) = delete;
-    NullBackend& operator=(const NullBackend&) = delete;
+    explicit RecordingBackend(ResourceLookup builtIn = nullptr);
+    RecordingBackend(const RecordingBackend&) = delete;
+    RecordingBackend& operator=(const RecordingBackend&) = delete;
 
     // A platform on this backend, which must outlive it.
     std::unique_ptr<forms::backend::Platform> MakePlatform();
@@ -107,9 +101,3 @@ private:
     int runs_ = 0;
     int quits_ = 0;
 };
-
-// A platform on a backend of its own, with the resources built into the
-// program: runs the program with no window system at all.
-std::unique_ptr<forms::backend::Platform> MakeNullPlatform();
-
-} // namespace nullbackend

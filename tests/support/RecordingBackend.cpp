@@ -1,13 +1,10 @@
-#include "nullbackend/NullBackend.h"
+#include "RecordingBackend.h"
 
 #include "rtl/Exception.h"
 
 #include <utility>
 
-namespace nullbackend
-{
-
-class NullBackend::ButtonPeer final : public forms::backend::ButtonPeer
+class RecordingBackend::ButtonPeer final : public forms::backend::ButtonPeer
 {
 public:
     explicit ButtonPeer(std::shared_ptr<Button> record) : record_(std::move(record)) {}
@@ -17,7 +14,7 @@ public:
 
     void SetBounds(const forms::Bounds& inParent) override { record_->bounds = inParent; }
     void SetCaption(const std::u16string& caption) override { record_->caption = caption; }
-    void SetFont(const forms::Font& font) override { record_->font = font; }
+    void SetFont(const forms::backend::Typeface& font) override { record_->font = font; }
 
     const Button* Record() const { return record_.get(); }
 
@@ -25,7 +22,7 @@ private:
     std::shared_ptr<Button> record_;
 };
 
-class NullBackend::WindowPeer final : public forms::backend::WindowPeer
+class RecordingBackend::WindowPeer final : public forms::backend::WindowPeer
 {
 public:
     explicit WindowPeer(std::shared_ptr<Window> record) : record_(std::move(record)) {}
@@ -36,7 +33,7 @@ public:
     void SetBounds(const forms::Bounds& outer) override { record_->bounds = outer; }
     void SetCaption(const std::u16string& caption) override { record_->caption = caption; }
     void SetColor(forms::Color color) override { record_->color = color; }
-    void SetFont(const forms::Font& font) override { record_->font = font; }
+    void SetFont(const forms::backend::Typeface& font) override { record_->font = font; }
 
     std::unique_ptr<forms::backend::ButtonPeer> MakeButton(std::function<void()> onClick) override
     {
@@ -56,16 +53,16 @@ public:
     }
 
     void Show() override { record_->visible = true; }
-    void Close() override { NullBackend::Close(*record_); }
+    void Close() override { RecordingBackend::Close(*record_); }
 
 private:
     std::shared_ptr<Window> record_;
 };
 
-class NullBackend::WindowSystem final : public forms::backend::WindowSystem
+class RecordingBackend::WindowSystem final : public forms::backend::WindowSystem
 {
 public:
-    explicit WindowSystem(NullBackend& backend) : backend_(backend) {}
+    explicit WindowSystem(RecordingBackend& backend) : backend_(backend) {}
 
     int PixelsPerInchAt(const forms::Bounds&) const override
     {
@@ -101,27 +98,22 @@ public:
 
     void ShowMessageBox(const forms::backend::BoxRequest& box) override
     {
-        backend_.ShowBox({Box::kMessage, box.text, box.caption, box.icon, box.buttons, box.owner});
+        backend_.ShowBox({Box::kMessage, box.text, box.caption});
     }
 
     void ShowError(std::u16string_view message) override
     {
-        backend_.ShowBox({Box::kError,
-                          std::u16string(message),
-                          {},
-                          forms::backend::BoxIcon::Error,
-                          forms::backend::BoxButtons::Ok,
-                          nullptr});
+        backend_.ShowBox({Box::kError, std::u16string(message), {}});
     }
 
 private:
-    NullBackend& backend_;
+    RecordingBackend& backend_;
 };
 
-class NullBackend::Platform final : public forms::backend::Platform
+class RecordingBackend::Platform final : public forms::backend::Platform
 {
 public:
-    explicit Platform(NullBackend& backend) : backend_(backend) {}
+    explicit Platform(RecordingBackend& backend) : backend_(backend) {}
 
     std::string_view Resource(std::string_view name) const override
     {
@@ -130,12 +122,7 @@ public:
 
     void ReportFailure(std::u16string_view message) noexcept override
     {
-        backend_.boxes_.push_back({Box::kReported,
-                                   std::u16string(message),
-                                   {},
-                                   forms::backend::BoxIcon::Error,
-                                   forms::backend::BoxButtons::Ok,
-                                   nullptr});
+        backend_.boxes_.push_back({Box::kReported, std::u16string(message), {}});
     }
 
     std::unique_ptr<forms::backend::WindowSystem> StartWindowSystem() override
@@ -149,17 +136,17 @@ public:
     }
 
 private:
-    NullBackend& backend_;
+    RecordingBackend& backend_;
 };
 
-NullBackend::NullBackend(ResourceLookup builtIn) : builtIn_(builtIn) {}
+RecordingBackend::RecordingBackend(ResourceLookup builtIn) : builtIn_(builtIn) {}
 
-std::unique_ptr<forms::backend::Platform> NullBackend::MakePlatform()
+std::unique_ptr<forms::backend::Platform> RecordingBackend::MakePlatform()
 {
     return std::make_unique<Platform>(*this);
 }
 
-void NullBackend::ShowBox(Box box)
+void RecordingBackend::ShowBox(Box box)
 {
     boxes_.push_back(std::move(box));
     if (whileBoxOpen)
@@ -170,7 +157,7 @@ void NullBackend::ShowBox(Box box)
     }
 }
 
-void NullBackend::Click(const Button& button)
+void RecordingBackend::Click(const Button& button)
 {
     // A button the layer let go of is off the screen: nothing to press.
     if (button.alive)
@@ -179,7 +166,7 @@ void NullBackend::Click(const Button& button)
     }
 }
 
-void NullBackend::Close(Window& window)
+void RecordingBackend::Close(Window& window)
 {
     if (window.alive)
     {
@@ -188,12 +175,10 @@ void NullBackend::Close(Window& window)
     }
 }
 
-void NullBackend::ChangeDensity(Window& window, int pixelsPerInch)
+void RecordingBackend::ChangeDensity(Window& window, int pixelsPerInch)
 {
     if (window.alive)
     {
         window.events.onDensityChanged(pixelsPerInch, window.bounds);
     }
 }
-
-} // namespace nullbackend
