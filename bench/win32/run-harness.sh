@@ -5,7 +5,7 @@
 #   run-harness.sh PREFIX LOCALES HARNESS FLOOR PROGRAM [HARNESS OPTIONS...]
 # LOCALES is where the Korean locale is compiled, leaving the system's alone.
 set -euo pipefail
-prefix=$1 locales=$2 harness=$3 floor=$4 program=$5
+prefix=$(realpath -m "$1") locales=$(realpath -m "$2") harness=$3 floor=$4 program=$5
 shift 5
 here=$(cd "$(dirname "$0")" && pwd)
 root=$here/../..
@@ -33,7 +33,11 @@ start_private_display "$work"
 # No desktop of an earlier X server left in the prefix.
 timeout 20 wineserver -k 2>/dev/null || true
 
-mapfile -t paths < <(timeout 30 winepath -w "$floor" "$program" 2>/dev/null)
+mapfile -t paths < <(timeout 30 winepath -w "$floor" "$program")
+if ((${#paths[@]} != 2)); then
+    echo "run-harness.sh: Wine gave no Windows paths for $floor and $program" >&2
+    exit 1
+fi
 # Every wait inside is bounded; this bounds the whole run as well.
 LC_ALL=$locale LANG=$locale timeout 3600 wine "$harness" "$@" \
     "win32-floor=${paths[0]}" "classdemo=${paths[1]}"

@@ -10,9 +10,12 @@
 #include <io.h>
 #include <windows.h>
 
+#include <shellapi.h> // after windows.h, whose types it uses
+
 #include <cstdio>
 #include <cwchar>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -169,15 +172,18 @@ int Run(Options& options)
 
 } // namespace
 
-int wmain(int argc, wchar_t** argv)
+int main()
 {
     // Lines end as on the system that reads the output, which under Wine is not Windows.
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
-    auto options = Parse(argc, argv);
+    int argc = 0;
+    const std::unique_ptr<wchar_t*, decltype(&LocalFree)> argv(
+        CommandLineToArgvW(GetCommandLineW(), &argc), &LocalFree);
+    auto options = argv == nullptr ? std::nullopt : Parse(argc, argv.get());
     if (!options)
     {
-        const bool help = argc == 2 && std::wstring(argv[1]) == L"--help";
+        const bool help = argc == 2 && std::wstring(argv.get()[1]) == L"--help";
         std::fputs(kUsage, help ? stdout : stderr);
         return help ? 0 : 2;
     }
