@@ -3,7 +3,7 @@
 # (at the fresh prefix's 96 dpi, so that no test's settings reach it) and under a Korean locale,
 # as the program's users run it:
 #   run-harness.sh PREFIX LOCALES HARNESS FLOOR PROGRAM [HARNESS OPTIONS...]
-# LOCALES is where the Korean locale is compiled, leaving the system's alone.
+# LOCALES is where the Korean locale is compiled.
 set -euo pipefail
 prefix=$(realpath -m "$1") locales=$(realpath -m "$2") harness=$3 floor=$4 program=$5
 shift 5
@@ -14,12 +14,8 @@ root=$here/../..
 export WINEPREFIX=$prefix WINEDEBUG=-all
 
 locale=ko_KR.UTF-8
-mkdir -p "$locales"
-(
-    flock 9
-    [[ -d $locales/$locale ]] || localedef --no-archive -i ko_KR -f UTF-8 "$locales/$locale"
-) 9>"$locales.lock"
-export LOCPATH=$locales
+source "$root/tests/win32/built-locale.sh"
+use_built_locale "$locales" "$locale"
 
 work=$(mktemp -d)
 source "$root/tests/win32/private-display.sh"

@@ -18,15 +18,9 @@ extra_settings=()
 [[ $gulim == missing ]] && extra_settings=("$wine_settings/without-gulim.reg")
 "$wine_settings/make-prefix.sh" "$prefix" "${extra_settings[@]}"
 export WINEPREFIX=$prefix WINEDEBUG=-all
+source "$here/built-locale.sh"
 if [[ $locale == ko_KR.* ]]; then
-    mkdir -p "$locales"
-    (
-        flock 9
-        if [[ ! -d $locales/$locale ]]; then
-            localedef --no-archive -i ko_KR -f UTF-8 "$locales/$locale"
-        fi
-    ) 9>"$locales.lock"
-    export LOCPATH=$locales
+    use_built_locale "$locales" "$locale"
 fi
 
 work=$(mktemp -d)
