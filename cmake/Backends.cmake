@@ -40,7 +40,7 @@ classdemo_backend(null
 classdemo_backend(qt
     FOLDER platform/qt LIBRARY qt_backend START qt_program_start
     WHEN NOT WIN32
-    PROGRAM TESTS tests/e2e tests/gui tests/desktop PACKAGE packaging/linux)
+    PROGRAM TESTS tests/gui tests/desktop PACKAGE packaging/linux)
 # Windows, on USER32 and GDI.
 classdemo_backend(win32
     FOLDER platform/win32 LIBRARY win32_backend START win32_program_start

@@ -7,13 +7,16 @@ set -euo pipefail
 packages=(
     # build and unit tests
     cmake g++ ninja-build pkg-config libgtest-dev libgmock-dev
-    # the window layer on Qt 6 Widgets and X11, and a font close to the original 굴림
+    # the window layer on Qt 6 Widgets and X11, and Baekmuk Gulim: the layout asks for 굴림
+    # (Gulim), and this is the face of that name, with Hangul, that Debian has
     qt6-base-dev libxcb1-dev fonts-baekmuk
     # desktop tests and the tour: a virtual X server, a window manager, and what
-    # drives the program through them
-    xvfb openbox libx11-dev libxtst-dev
-    # the driver's clicks and keys go through xdotool's library
-    libxdo-dev
+    # drives the program through them: the desktop driver is Python on python-xlib, its tests
+    # run with pytest, and its clicks and keys go through xdotool
+    xvfb openbox libx11-dev libxtst-dev python3-xlib python3-pytest
+    # the window managers that the tests of the window manager's own work run under, and
+    # kwin's own frame, without which it draws none
+    xfwm4 metacity kwin-x11 kwin-style-breeze fluxbox
     # the style check that scripts/test.sh ends with: layout and names
     clang-format-14 clang-tidy-14
     # the check that our headers still compile after <windows.h>
@@ -33,6 +36,9 @@ packages=(
     # (Korean, and Wine's own), and the locale sources for a private Korean locale
     g++-mingw-w64-x86-64-win32 binutils-mingw-w64-x86-64 googletest wine wine64 fonts-nanum
     fonts-wine locales
+    # a face for the Wine prefix renamed 굴림 that has no Hangul: DejaVu Sans, renamed
+    # with fontTools
+    fonts-dejavu-core python3-fonttools
     # fuzzing the readers of outside input: clang with libFuzzer and the sanitizers
     clang-14 libclang-rt-14-dev
     # the tests that give the program a session bus of their own
@@ -40,9 +46,15 @@ packages=(
     # benchmarks: the harness watches the screen through DAMAGE, and the raw floor draws
     # its text with Xft
     libxdamage-dev libxft-dev
-    # releases: the Debian package checked as a distribution checks it, the Windows zip
-    # unpacked, and what differs between two builds shown when they should be the same
-    lintian unzip zip diffoscope
+    # releases: the Debian package checked as a distribution checks it (hardening-check is
+    # devscripts'), the Windows zip unpacked, and what differs between two builds shown when
+    # they should be the same
+    lintian devscripts unzip zip diffoscope
+    # the desktop icons' pixels read back by their test
+    python3-pil
+    # the Windows installer: wixl makes it, libmsi (through Python's GObject bindings) writes its
+    # summary information, and msitools' msiinfo reads it back
+    wixl msitools gir1.2-libmsi-1.0 python3-gi
 )
 
 missing=()

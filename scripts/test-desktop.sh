@@ -36,11 +36,8 @@ flock -w 100 9 || {
 }
 
 work=$(mktemp -d /tmp/classdemo-package-XXXXXX)
-pids=()
 installed=no
 cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
     if [[ $installed == yes ]]; then
         apt-get remove -y -qq -o DPkg::Lock::Timeout=60 classdemo >/dev/null 2>&1 || true
     fi
@@ -79,51 +76,29 @@ entry=/usr/share/applications/$app_id.desktop
 exec_line=$(sed -n 's/^Exec=//p' "$entry" | head -n 1)
 read -r -a command <<<"${exec_line//%[fFuUdDnNickvm]/}"
 
-# Xvfb picks a free display itself and writes its number: other servers may run here.
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$work/display" \
-    >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-timeout 15 sh -c 'until [ -s "$0" ]; do sleep 0.05; done' "$work/display" ||
-    fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-display=$(cat "$work/display")
-export DISPLAY=:$display HOME=$work XDG_RUNTIME_DIR=$work
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-# Polled rather than waited for with --sync: xdotool gives up on the first window that goes
-# away while it looks, as windows do while a desktop starts.
-poll() { # seconds command...
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@" 2>/dev/null; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.1
-    done
-}
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-poll 15 wm_ready ||
-    fail "openbox did not start: $(cat "$work/openbox.log")"
+# Started on a private desktop of the desktop driver's, with the command's own search path,
+# and closed from the keyboard with openbox's own key for it, once it has the focus.
+PYTHONPATH=tools:$facts PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 - "$title" "${command[@]}" \
+    <<'EOF' || fail "the installed program did not start and end cleanly"
+import sys
 
-(cd "$work" && PATH=/usr/bin:/bin exec "${command[@]}") >"$work/program.log" 2>&1 &
-program=$!
-pids+=("$program")
-pattern="^$(printf '%s' "$title" | sed 's/[][\.*^$+?(){}|]/\\&/g')\$"
-find_window() { window=$(xdotool search --onlyvisible --name "$pattern" | head -n 1) && [[ -n $window ]]; }
-poll 15 find_window ||
-    fail "the installed program showed no window: $(cat "$work/program.log")"
-# Closed from the keyboard, with openbox's own key for it. A key sent in the moment
-# before the window manager gives the window its focus goes nowhere, so it is pressed
-# again until the program ends. An ended child stays a zombie until it is waited for,
-# and tail --pid would wait on one forever, so its state is read instead.
-ended() { [[ ! -e /proc/$program ]] || [[ $(cut -d ' ' -f 3 "/proc/$program/stat") == Z ]]; }
-close_from_keyboard() {
-    ended && return 0
-    xdotool windowactivate --sync "$window" && xdotool key --clearmodifiers alt+F4 &&
-        poll 1 ended
-}
-poll 10 close_from_keyboard || fail "the program did not end when closed: $(cat "$work/program.log")"
-status=0
-wait "$program" || status=$?
-((status == 0)) || fail "the installed program exited with $status: $(cat "$work/program.log")"
+from desktop_driver import Desktop, Failure, wait
+
+title, command = sys.argv[1], sys.argv[2:]
+with Desktop() as desktop:
+    desktop.env["PATH"] = "/usr/bin:/bin"
+    run = desktop.start_program(command[0], args=command[1:])
+    try:
+        main = desktop.wait_for_window(title, run)
+        desktop.activate(main)
+        desktop.wait_for_focus(main)
+        desktop.keys("alt+F4")
+        exit = run.wait(wait.EXIT)
+    except Failure as failure:
+        sys.exit(f"test-desktop: the installed program: {failure}")
+    if not exit.ended_with(0):
+        sys.exit(f"test-desktop: the installed program {exit}: {run.stderr()}")
+EOF
 
 apt-get remove -y -qq -o DPkg::Lock::Timeout=60 classdemo >"$work/apt.log" 2>&1 ||
     fail "apt could not remove the package: $(cat "$work/apt.log")"

@@ -20,8 +20,11 @@ fresh=$(pwd -P)/build/fresh
 root=$fresh/root
 log=$fresh/fresh.log
 checkout=/root/classdemo
-# What scripts/run.sh saves when there is no display: the tour's pictures (tools/expected).
-pictures=(window.png box-button1.png box-button2.png)
+# What scripts/run.sh saves when there is no display: the tour's pictures, as the program's
+# facts name them.
+mapfile -t pictures < <(sed -nE 's/^set\(fact_[A-Za-z0-9_]+_picture ([^) ]+)\).*/\1/p' \
+    tools/expected/ProgramFacts.cmake)
+((${#pictures[@]} > 0)) || { echo "test-fresh: the program's facts name no picture" >&2; exit 1; }
 bound_minutes=${CLASSDEMO_FRESH_MINUTES:-60}
 
 fail() {

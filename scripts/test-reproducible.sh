@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the commit that is checked out twice, in two folders of different names and at
 # different times, with the README's own commands, and compares the release files: the
-# program and its Debian package, the Windows program (and its debug file) and its zip. They
+# program and its Debian package, the Windows program (and its debug file), zip and installer. They
 # must be the same to the bit. Prints each file's SHA-256 sum, as the README quotes them; on a
 # difference, shows what differs with diffoscope and keeps its whole report in
 # build/reproducible/.
@@ -37,6 +37,7 @@ files=(
     build/win64/release/classdemo.exe
     build/win64/release/classdemo.exe.debug
     "build/package/classdemo-${version}-win64.zip"
+    "build/win64/release/classdemo-${version}-win64.msi"
 )
 
 # One build of the commit in FOLDER: its own clone, the README's presets and package
@@ -57,7 +58,8 @@ build() { # folder
     local linux=$!
     {
         cmake --preset win64 "${fast[@]}" &&
-            cmake --build --preset win64 -j "$jobs" --target classdemo-release &&
+            cmake --build --preset win64 -j "$jobs" \
+                --target classdemo-release classdemo-installer &&
             cpack --config build/win64/CPackConfig.cmake -B build/package
     } >"$1/win64.log" 2>&1 &
     local windows=$!

@@ -1,7 +1,9 @@
 // Renders the application icon at one of the sizes a desktop icon theme keeps:
-//   classdemo-render-icon INPUT.ico SIZE OUTPUT.png
-// The icon is a 32x32 picture of few colours, so it is first enlarged by whole pixels, which
-// keeps its edges hard, and only then smoothed down to the size asked for.
+//   classdemo-render-icon SIZE OUTPUT.png PICTURE.ico...
+// The pictures are the same icon drawn at several sizes in few colours, as pixel icons are
+// drawn. They are enlarged only by whole pixels, so that their edges stay hard. The one that
+// fills the most of the size that way is taken (the larger drawing where two fill it alike),
+// and what it leaves of the size is an even transparent border.
 
 #include <QCoreApplication>
 #include <QImage>
@@ -13,39 +15,55 @@
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv); // finds the image format plug-ins
-    if (argc != 4)
+    if (argc < 4)
     {
-        std::fprintf(stderr, "usage: %s INPUT.ico SIZE OUTPUT.png\n", argv[0]);
+        std::fprintf(stderr, "usage: %s SIZE OUTPUT.png PICTURE.ico...\n", argv[0]);
         return 2;
     }
-    const QString input = QString::fromLocal8Bit(argv[1]);
     bool sizeIsNumber = false;
-    const int size = QString::fromLocal8Bit(argv[2]).toInt(&sizeIsNumber);
+    const int size = QString::fromLocal8Bit(argv[1]).toInt(&sizeIsNumber);
     if (!sizeIsNumber || size < 1 || size > 1024)
     {
         std::fprintf(stderr, "%s: the size must be a number of pixels from 1 to 1024\n", argv[0]);
         return 2;
     }
 
-    QImageReader reader(input);
-    const QImage source = reader.read().convertToFormat(QImage::Format_ARGB32);
-    if (source.isNull())
+    QImage best;
+    int bestFactor = 0;
+    for (int i = 3; i < argc; ++i)
     {
-        std::fprintf(stderr, "%s: cannot read %s: %s\n", argv[0], argv[1],
-                     qPrintable(reader.errorString()));
+        QImageReader reader(QString::fromLocal8Bit(argv[i]));
+        const QImage picture = reader.read().convertToFormat(QImage::Format_ARGB32);
+        if (picture.isNull())
+        {
+            std::fprintf(stderr, "%s: cannot read %s: %s\n", argv[0], argv[i],
+                         qPrintable(reader.errorString()));
+            return 1;
+        }
+        const int factor = size / picture.width();
+        const int filled = factor * picture.width();
+        const int bestFilled = bestFactor * best.width();
+        if (factor >= 1 &&
+            (filled > bestFilled || (filled == bestFilled && picture.width() > best.width())))
+        {
+            best = picture;
+            bestFactor = factor;
+        }
+    }
+    if (bestFactor == 0)
+    {
+        std::fprintf(stderr, "%s: no picture is as small as %d pixels\n", argv[0], size);
         return 1;
     }
 
-    const int factor = (size + source.width() - 1) / source.width();
-    QImage image =
-        source.scaled(source.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    if (image.width() != size)
+    const QImage enlarged =
+        best.scaled(best.size() * bestFactor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    // What lies outside the enlarged picture is copied as zero: transparent.
+    const int border = (size - enlarged.width()) / 2;
+    const QImage image = enlarged.copy(-border, -border, size, size);
+    if (!image.save(QString::fromLocal8Bit(argv[2]), "PNG"))
     {
-        image = image.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
-    if (!image.save(QString::fromLocal8Bit(argv[3]), "PNG"))
-    {
-        std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[3]);
+        std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[2]);
         return 1;
     }
     return 0;

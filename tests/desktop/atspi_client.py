@@ -1,39 +1,31 @@
-"""The program as a screen reader sees it: through AT-SPI, on the accessibility bus of the
-test's own D-Bus session."""
+"""The program as a screen reader sees it: through AT-SPI, on the accessibility bus of a
+session bus that this test process starts for itself. libatspi keeps the first bus it reaches
+for the life of the process, so every desktop of the process that a screen reader looks at
+shares this one bus: pass SESSION_BUS to Desktop."""
 
+import atexit
 import os
 import shutil
-import subprocess
-import sys
 import tempfile
 import warnings
 
-import pyatspi
-from gi.repository import GLib
+from desktop_driver import Failure, poll_until, start_session_bus
 
-from desktop_session import Failure, die_with_parent, poll_until
+_folder = tempfile.mkdtemp(prefix="classdemo-bus-")
+_bus, SESSION_BUS = start_session_bus(_folder, dict(os.environ))
+atexit.register(shutil.rmtree, _folder, ignore_errors=True)
+atexit.register(_bus.end)
+os.environ["DBUS_SESSION_BUS_ADDRESS"] = SESSION_BUS
+os.environ.pop("AT_SPI_BUS_ADDRESS", None)
+
+import pyatspi  # noqa: E402 (reaches the bus named above)
+from gi.repository import GLib  # noqa: E402
 
 # pyatspi calls libatspi through names it has deprecated; that is for pyatspi to change.
 warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
 
 # Qt bridges to AT-SPI only when asked; a desktop asks through its settings, a test like this.
 ACCESSIBILITY_ON = {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}
-
-
-def run_on_private_bus():
-    """Runs this test again under dbus-run-session, unless it already runs so, and exits with
-    its status. The session bus starts the accessibility bus when first asked, in its own
-    runtime directory: tests that run side by side must not share its socket."""
-    if os.environ.get("CLASSDEMO_PRIVATE_BUS") == "1":
-        return
-    runtime = tempfile.mkdtemp(prefix="classdemo-bus-")
-    env = dict(os.environ, XDG_RUNTIME_DIR=runtime, CLASSDEMO_PRIVATE_BUS="1")
-    try:
-        status = subprocess.Popen(["dbus-run-session", "--", sys.executable, *sys.argv],
-                                  env=env, preexec_fn=die_with_parent).wait()
-    finally:
-        shutil.rmtree(runtime, ignore_errors=True)
-    sys.exit(status)
 
 
 def refresh():
@@ -46,7 +38,7 @@ def refresh():
     pyatspi.Registry.getDesktop(0).clear_cache()
 
 
-def application(session, program, timeout=15):
+def application(program, timeout=15):
     """The program's application object, once it shows at least one window."""
     pid = program.pid
 
@@ -63,7 +55,7 @@ def application(session, program, timeout=15):
                 if a is not None]
         raise Failure(f"process {pid} never showed a window on the accessibility bus; it has "
                       f"(name, process, windows) {seen}; the program said:\n" +
-                      session.output(program))
+                      program.stderr())
     return app
 
 

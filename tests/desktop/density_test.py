@@ -5,10 +5,13 @@ font density that desktops publish in the X resources."""
 
 import unittest
 
-from desktop_session import Session, poll_until, program_path, watchdog
+from desktop_driver import Desktop, poll_until, wait
 from picture_measure import (controls, edge_steepness, grown, ink, uniform_block_share,
                              warning_sign)
-from program_facts import BUTTON1, BUTTONS, MAIN_TITLE, MAIN_WINDOW_AREA
+from program_facts import BUTTONS, MAIN_TITLE, MAIN_WINDOW_AREA
+from using_the_program import program_path
+
+FIRST = BUTTONS[0]
 
 # (how the desktop asks, the program's environment, the X resources)
 DENSITY_CASES = [
@@ -21,22 +24,21 @@ def scaled(rect, factor):
     return tuple(v * factor for v in rect)
 
 
-def looks(extra_env, resources, scale):
+def looks(program_path, extra_env, resources, scale):
     """Runs the program and measures it: its outer frame, its controls and their text, and
-    pictures of the main window and of Button1's box."""
-    with Session() as session:
-        session.start_x(width=1280 * scale, height=800 * scale, resources=resources)
-        program = session.start_program(program_path(), extra_env)
+    pictures of the main window and of the first button's box."""
+    with Desktop(width=1280 * scale, height=800 * scale, resources=resources) as session:
+        program = session.start_program(program_path, extra_env)
         main = session.wait_for_window(MAIN_TITLE, program)
         expected = scaled(MAIN_WINDOW_AREA, scale)
-        poll_until(5, lambda: session.outer_frame(main) == expected)
-        frame = session.outer_frame(main)
-        window = session.screenshot(session.geometry(main))
+        poll_until(5, lambda: session.server.outer_frame(main) == expected)
+        frame = session.server.outer_frame(main)
+        window = session.screenshot(session.server.client_area(main))
         session.wait_for_focus(main)
         session.keys("space")
-        box = session.wait_for_window(BUTTON1.box_title, program)
+        box = session.wait_for_window(FIRST.box_title, program, wait.STEP)
         session.wait_for_focus(box)
-        box_picture = session.screenshot(session.geometry(box))
+        box_picture = session.screenshot(session.server.client_area(box))
         session.keys("Return")
         return frame, window, box_picture
 
@@ -44,7 +46,7 @@ def looks(extra_env, resources, scale):
 class DensityTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.frame, cls.window, cls.box = looks({}, {}, 1)
+        cls.frame, cls.window, cls.box = looks(program_path(), {}, {}, 1)
         cls.controls = controls(cls.window)
 
     def assertClose(self, actual, expected, tolerance, what):
@@ -59,7 +61,7 @@ class DensityTest(unittest.TestCase):
     def test_at_twice_the_density(self):
         for name, env, resources in DENSITY_CASES:
             with self.subTest(name):
-                frame, window, box = looks(env, resources, 2)
+                frame, window, box = looks(program_path(), env, resources, 2)
                 # The window manager's frame does not scale with the program, so the outer
                 # size may be off by the rounding of half its pixels.
                 self.assertClose(frame, scaled(MAIN_WINDOW_AREA, 2), 2, "outer frame")
@@ -86,7 +88,3 @@ class DensityTest(unittest.TestCase):
                                                               grown(self.box, base_sign, 0.15)),
                                         "the warning sign is a small picture blown up")
 
-
-if __name__ == "__main__":
-    watchdog(120)
-    unittest.main(argv=[__file__], verbosity=2)

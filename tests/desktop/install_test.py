@@ -5,28 +5,25 @@ installed copies pass the desktop's own validators."""
 import configparser
 import os
 import shutil
-import struct
 import subprocess
-import sys
 import tempfile
 import unittest
 
+from desktop_driver import png_size
 from program_facts import APP_ID
 
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 
 
-def png_size(path):
-    with open(path, "rb") as png:
-        header = png.read(24)
-    if header[:8] != b"\x89PNG\r\n\x1a\n":
-        raise AssertionError(f"{path} is not a PNG picture")
-    return struct.unpack(">II", header[16:24])
+# The build tree whose files `cmake --install` copies.
+BUILD_DIR = os.environ.get("CLASSDEMO_BUILD_DIR", "")
 
 
 class InstallTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
+        if not BUILD_DIR:
+            raise AssertionError("set CLASSDEMO_BUILD_DIR to the build tree to install")
         cls.prefix = tempfile.mkdtemp(prefix="classdemo-install-")
         result = subprocess.run(["cmake", "--install", BUILD_DIR, "--prefix", cls.prefix],
                                 capture_output=True, text=True, timeout=60)
@@ -73,9 +70,3 @@ class InstallTest(unittest.TestCase):
         self.assertIn("<project_license>MIT</project_license>", text)
         # We own no web site, so neither a home page nor a screenshot can be named.
         self.assertNotIn("://", text)
-
-if __name__ == "__main__":
-    if len(sys.argv) != 2:
-        sys.exit("usage: install_test.py BUILD_DIR")
-    BUILD_DIR = sys.argv.pop()
-    unittest.main(verbosity=2)

@@ -3,25 +3,28 @@ typed with XTest, so they take the road a keyboard's would."""
 
 import unittest
 
-from desktop_session import Session, poll_until, program_path, wait_for_exit, watchdog
-from program_facts import BUTTON1, BUTTON2, MAIN_TITLE
+from desktop_driver import Desktop, poll_until, wait
+from program_facts import BUTTONS, MAIN_TITLE
+from using_the_program import program_path
 
-# (name, keys that move the focus, key that presses, the box that opens, key that closes it)
+FIRST, LAST = BUTTONS[0], BUTTONS[-1]
+
+# (name, keys that move the focus, key that presses, the box that opens, key that closes it):
+# the focus starts on the first button and goes through them in the layout's order.
 TAB_ORDER_CASES = [
-    ("first button has the focus at start", [], "space", BUTTON1, "Escape"),
-    ("tab moves to the second button", ["Tab"], "space", BUTTON2, "Return"),
-    ("tab from the last wraps to the first", ["Tab", "Tab"], "Return", BUTTON1, "space"),
-    ("shift+tab moves back", ["Tab", "shift+Tab"], "Return", BUTTON1, "Return"),
-    ("shift+tab from the first wraps to the last", ["shift+Tab"], "KP_Enter", BUTTON2,
-     "Escape"),
+    ("first button has the focus at start", [], "space", FIRST, "Escape")] + [
+    (f"tab moves on to {b.name}", ["Tab"] * i, "space", b, "Return")
+    for i, b in enumerate(BUTTONS) if i > 0] + [
+    ("tab from the last wraps to the first", ["Tab"] * len(BUTTONS), "Return", FIRST, "space"),
+    ("shift+tab moves back", ["Tab", "shift+Tab"], "Return", FIRST, "Return"),
+    ("shift+tab from the first wraps to the last", ["shift+Tab"], "KP_Enter", LAST, "Escape"),
 ]
 
 # (name, keyboard layout, the keys typed for Ctrl+C, the box, keys that open it): a layout with
 # no Latin letters copies with the key at C's place, as on Windows.
-COPY_CASES = [
-    ("Button1's box", "us", "ctrl+c", BUTTON1, []),
-    ("Button2's box", "us", "ctrl+c", BUTTON2, ["Tab"]),
-    ("a layout with no Latin letters", "ru", "ctrl+Cyrillic_es", BUTTON1, []),
+COPY_CASES = [(f"{b.name}'s box", "us", "ctrl+c", b, ["Tab"] * i)
+              for i, b in enumerate(BUTTONS)] + [
+    ("a layout with no Latin letters", "ru", "ctrl+Cyrillic_es", FIRST, []),
 ]
 
 SEPARATOR = "---------------------------"
@@ -36,14 +39,13 @@ def copied_box(button):
 
 class KeyboardTest(unittest.TestCase):
     def setUp(self):
-        self.session = Session()
+        self.session = Desktop(width=1280, height=800)
         self.addCleanup(self.session.close)
-        self.session.start_x()
 
     def start_program(self):
         # A case that failed half-way leaves its program behind; it must not take the keys.
         if getattr(self, "program", None) is not None:
-            self.session.end(self.program)
+            self.program.end()
         self.program = self.session.start_program(program_path())
         self.main = self.session.wait_for_window(MAIN_TITLE, self.program)
         self.session.wait_for_focus(self.main)
@@ -52,15 +54,15 @@ class KeyboardTest(unittest.TestCase):
         if moves:
             self.session.keys(*moves)
         self.session.keys(press_key)
-        box = self.session.wait_for_window(button.box_title, self.program)
+        box = self.session.wait_for_window(button.box_title, self.program, wait.STEP)
         self.session.wait_for_focus(box)
         return box
 
     def close_with_keyboard(self):
         self.session.wait_for_focus(self.main)
         self.session.keys("alt+F4")
-        self.assertEqual(wait_for_exit(self.session, self.program), 0,
-                         self.session.output(self.program))
+        exit = self.program.wait(wait.EXIT)
+        self.assertTrue(exit.ended_with(0), f"it {exit}: " + self.program.stderr())
 
     def clipboard(self):
         result = self.session.run(["xclip", "-o", "-selection", "clipboard"], check=False)
@@ -71,9 +73,10 @@ class KeyboardTest(unittest.TestCase):
             with self.subTest(name):
                 self.start_program()
                 box = self.open_box(moves, press_key, button)
-                self.assertEqual(len(self.session.find_windows(button.box_title)), 1)
-                other = BUTTON2 if button is BUTTON1 else BUTTON1
-                self.assertEqual(self.session.find_windows(other.box_title), [])
+                self.assertEqual(len(self.session.server.find_windows(button.box_title)), 1)
+                for other in BUTTONS:
+                    if other is not button:
+                        self.assertEqual(self.session.server.find_windows(other.box_title), [])
                 self.session.keys(close_key)
                 self.session.wait_until_gone(box)
                 self.close_with_keyboard()
@@ -93,13 +96,9 @@ class KeyboardTest(unittest.TestCase):
 
     def test_alt_f4_in_a_box_closes_only_the_box(self):
         self.start_program()
-        box = self.open_box([], "space", BUTTON1)
+        box = self.open_box([], "space", FIRST)
         self.session.keys("alt+F4")
         self.session.wait_until_gone(box)
-        self.assertIsNone(self.program.poll(), "closing the box ended the program")
+        self.assertTrue(self.program.running(), "closing the box ended the program")
         self.close_with_keyboard()
 
-
-if __name__ == "__main__":
-    watchdog(150)
-    unittest.main(argv=[__file__], verbosity=2)

@@ -2,14 +2,19 @@
 shows its word alone, with no stock icon beside it. A right-to-left language changes that word
 and nothing else: the windows are not mirrored. Read through AT-SPI and seen on the screen."""
 
+import os
+import subprocess
 import tempfile
 import unittest
 
 import pyatspi
 
 import atspi_client as atspi
-from desktop_session import Session, compile_locales, program_path, watchdog
-from program_facts import BUTTON1, MAIN_TITLE
+from desktop_driver import Desktop, Failure
+from program_facts import BUTTONS, MAIN_TITLE
+from using_the_program import program_path
+
+FIRST = BUTTONS[0]
 
 # (what the desktop says, the environment that says it, the button's word)
 LOCALE_CASES = [
@@ -33,6 +38,23 @@ RIGHT_TO_LEFT_CASES = [
 # Text smoothed in grey, not in the colours of a screen's subpixels, so that colour on the
 # button can only come from a picture.
 GREY_TEXT = {"Xft.antialias": 1, "Xft.rgba": "none"}
+
+
+def compile_locales(directory, names):
+    """Makes glibc locales such as ko_KR.UTF-8 in a directory of their own, to be named in
+    LOCPATH: a desktop in that language has its locale, and the machine's stays untouched."""
+    for name in names:
+        language, charset = name.split(".")
+        result = subprocess.run(["localedef", "--no-archive", "-i", language, "-f", charset,
+                                 os.path.join(directory, name)], capture_output=True, text=True,
+                                timeout=60)
+        # localedef warns, and exits with 1, over details of the source that do not matter.
+        if not os.path.isdir(os.path.join(directory, name)):
+            raise Failure(f"localedef could not make {name}: {result.stderr}")
+
+
+def desktop():
+    return Desktop(width=1280, height=800, session_bus=atspi.SESSION_BUS, resources=GREY_TEXT)
 
 
 def coloured_pixels(image, inset):
@@ -64,18 +86,17 @@ class LocaleTest(unittest.TestCase):
         cls.locales.cleanup()
 
     def start(self, session, env):
-        session.start_x(resources=GREY_TEXT)
         program = session.start_program(program_path(), {
             **atspi.ACCESSIBILITY_ON, "LOCPATH": self.locales.name, **env})
         main = session.wait_for_window(MAIN_TITLE, program)
-        return program, main, atspi.application(session, program)
+        return program, main, atspi.application(program)
 
     def test_the_ok_button_in_each_language(self):
         for name, env, word in LOCALE_CASES:
-            with self.subTest(name), Session() as session:
+            with self.subTest(name), desktop() as session:
                 _, _, app = self.start(session, env)
                 atspi.press(atspi.push_buttons(atspi.window(app, None, MAIN_TITLE))[0])
-                box = atspi.window(app, pyatspi.ROLE_ALERT, BUTTON1.box_title)
+                box = atspi.window(app, pyatspi.ROLE_ALERT, FIRST.box_title)
                 buttons = atspi.push_buttons(box)
                 self.assertEqual([b.name for b in buttons], [word], atspi.describe(box))
 
@@ -86,18 +107,18 @@ class LocaleTest(unittest.TestCase):
                                  f"the {word} button shows an icon beside its word")
 
     def test_right_to_left_languages_mirror_no_window(self):
-        with Session() as session:
+        with desktop() as session:
             _, main, _ = self.start(session, {"LANG": "en_US.UTF-8"})
-            left_to_right = session.screenshot(session.geometry(main))
+            left_to_right = session.screenshot(session.server.client_area(main))
         for name, locale, word in RIGHT_TO_LEFT_CASES:
-            with self.subTest(name), Session() as session:
+            with self.subTest(name), desktop() as session:
                 _, main, app = self.start(session, {"LANG": locale})
-                shown = session.screenshot(session.geometry(main))
+                shown = session.screenshot(session.server.client_area(main))
                 self.assertTrue(shown.pixels == left_to_right.pixels,
                                 "the main window is drawn otherwise than in English")
 
                 atspi.press(atspi.push_buttons(atspi.window(app, None, MAIN_TITLE))[0])
-                box = atspi.window(app, pyatspi.ROLE_ALERT, BUTTON1.box_title)
+                box = atspi.window(app, pyatspi.ROLE_ALERT, FIRST.box_title)
                 buttons = atspi.push_buttons(box)
                 self.assertEqual([b.name for b in buttons], [word], atspi.describe(box))
                 area = box.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
@@ -109,9 +130,3 @@ class LocaleTest(unittest.TestCase):
                 self.assertGreater(button.x - area.x, area.width // 2,
                                    "the button is not on the right")
 
-
-if __name__ == "__main__":
-    atspi.run_on_private_bus()
-    watchdog(120)
-    # Our own warning filters stand: pyatspi's deprecations are for pyatspi to mend.
-    unittest.main(argv=[__file__], verbosity=2, warnings=False)

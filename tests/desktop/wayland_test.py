@@ -2,24 +2,53 @@
 starts, both buttons work and the boxes show, as a screen reader sees them through AT-SPI.
 There is no X server here at all."""
 
+import contextlib
+import os
 import re
+import shutil
+import tempfile
 import unittest
 
 import pyatspi
 
 import atspi_client as atspi
-from desktop_session import Session, program_path, watchdog
+from desktop_driver import Child, Failure, poll_until, wait
 from program_facts import APP_ID, BUTTONS, MAIN_TITLE, MAIN_WINDOW_AREA
+from using_the_program import program_path
+
+
+@contextlib.contextmanager
+def wayland_desktop(width=1280, height=800):
+    """Weston with its headless backend, on a socket of its own in a runtime folder of its
+    own; yields the environment that puts a program on it."""
+    folder = tempfile.mkdtemp(prefix="classdemo-wayland-")
+    socket = "wayland-classdemo"
+    env = {name: value for name, value in os.environ.items()
+           if not name.startswith(("XDG_", "QT_", "WAYLAND_")) and name != "DISPLAY"}
+    env.update(XDG_RUNTIME_DIR=folder, HOME=folder, LANG="C.UTF-8",
+               DBUS_SESSION_BUS_ADDRESS=atspi.SESSION_BUS)
+    compositor = Child(["weston", "--backend=headless-backend.so", f"--socket={socket}",
+                        f"--width={width}", f"--height={height}", "--idle-time=0",
+                        "--no-config"], env, os.path.join(folder, "weston.log"))
+    try:
+        if not poll_until(wait.DESKTOP_START,
+                          lambda: os.path.exists(os.path.join(folder, socket))):
+            raise Failure("weston did not start:\n" + compositor.output())
+        yield {**env, "WAYLAND_DISPLAY": socket, "QT_QPA_PLATFORM": "wayland"}
+    finally:
+        compositor.end()
+        shutil.rmtree(folder, ignore_errors=True)
 
 
 class WaylandTest(unittest.TestCase):
-    def test_both_buttons_open_their_boxes(self):
-        with Session() as session:
-            session.start_wayland()
+    def test_each_button_opens_its_box(self):
+        with wayland_desktop() as env:
             # libwayland logs every request the program makes on stderr.
-            program = session.start_program(program_path(), {**atspi.ACCESSIBILITY_ON,
-                                                              "WAYLAND_DEBUG": "1"})
-            app = atspi.application(session, program)
+            program = Child([program_path()], {**env, **atspi.ACCESSIBILITY_ON,
+                                               "WAYLAND_DEBUG": "1"},
+                            os.path.join(env["XDG_RUNTIME_DIR"], "program.log"))
+            self.addCleanup(program.end)
+            app = atspi.application(program)
             main = atspi.window(app, pyatspi.ROLE_FRAME, MAIN_TITLE)
 
             # Qt draws the frame here itself: the stored outer size holds the frame, and what
@@ -38,17 +67,17 @@ class WaylandTest(unittest.TestCase):
                     self.assertEqual(atspi.texts(box), [button.box_text])
                     atspi.press(atspi.push_buttons(box)[0])
                     atspi.wait_until_gone(app, pyatspi.ROLE_ALERT, button.box_title)
-            self.assertIsNone(program.poll(), session.output(program))
+            self.assertTrue(program.running(), program.output())
             # The compositor knows each window, the boxes' too, for the program's by the
             # desktop entry it names.
-            self.assertEqual(set(re.findall(r'set_app_id\("([^"]*)"\)', session.output(program))),
+            self.assertEqual(set(re.findall(r'set_app_id\("([^"]*)"\)', program.output())),
                              {APP_ID})
             # Each box is a window of its own, tied to none (a parent would make it the main
             # window's), whose size is fixed, so that the compositor neither resizes nor
             # maximises it.
-            log = session.output(program)
+            log = program.output()
             toplevels = re.findall(r"get_toplevel\(new id xdg_toplevel@(\d+)\)", log)
-            self.assertEqual(len(toplevels), 1 + len(BUTTONS), "one main window and two boxes")
+            self.assertEqual(len(toplevels), 1 + len(BUTTONS), "one main window and a box for each button")
             for toplevel in toplevels[1:]:
                 request = rf"xdg_toplevel@{toplevel}\.(set_min_size|set_max_size|set_parent)"
                 sizes = {name: rest for name, rest in
@@ -56,12 +85,6 @@ class WaylandTest(unittest.TestCase):
                 self.assertNotIn("set_parent", sizes, f"box {toplevel} has an owner")
                 self.assertEqual(sizes.get("set_min_size"), sizes.get("set_max_size"))
                 self.assertNotEqual(sizes.get("set_min_size", "0, 0"), "0, 0")
-            self.assertNotIn("xcb", session.output(program),
+            self.assertNotIn("xcb", program.output(),
                              "the program reached for X11 on a Wayland desktop")
 
-
-if __name__ == "__main__":
-    atspi.run_on_private_bus()
-    watchdog(60)
-    # Our own warning filters stand: pyatspi's deprecations are for pyatspi to mend.
-    unittest.main(argv=[__file__], verbosity=2, warnings=False)

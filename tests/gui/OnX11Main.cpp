@@ -2,7 +2,6 @@
 // does to them, such as another client destroying one. One application object for the run.
 #include "forms/Application.h"
 #include "qtbackend/QtPlatform.h"
-#include "xdrive/VirtualDesktop.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +15,6 @@ int main(int argc, char** argv)
     {
         return RUN_ALL_TESTS();
     }
-    const xdrive::VirtualDesktop desktop;
-    setenv("DISPLAY", desktop.DisplayName().c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     unsetenv("WAYLAND_DISPLAY");
     TApplication application(qtbackend::MakeQtPlatform());

@@ -2,7 +2,9 @@
 
 A Debian package must be named for it and say it in its control data, its changelog, its
 AppStream release and its manual page; a Windows zip must be named for it and hold a program
-whose version resource, and a read-me, that say it. Each is read from the package itself."""
+whose version resource, and a read-me, that say it; a Windows installer must be named for it,
+install it as its product version, say it in its summary, and hold that program too. Each is
+read from the package itself."""
 
 import gzip
 import io
@@ -12,6 +14,7 @@ import struct
 import subprocess
 import sys
 import tarfile
+import tempfile
 import unittest
 import xml.etree.ElementTree as ElementTree
 import zipfile
@@ -81,14 +84,35 @@ class Versions(unittest.TestCase):
                 member = next(m for m in archive.namelist() if m.endswith("/" + name))
                 return archive.read(member)
 
-            four_parts = ".".join((VERSION.split(".") + ["0"] * 4)[:4])
-            resource = version_resource(read("classdemo.exe"))
-            self.assertEqual(resource, {"fixed file version": four_parts,
-                                        "fixed product version": four_parts,
-                                        "FileVersion": VERSION, "ProductVersion": VERSION},
-                             "the program's version resource")
+            self.check_program(read("classdemo.exe"))
             first_line = read("README.txt").decode("utf-8-sig").splitlines()[0]
             self.assertEqual(first_line, f"classdemo {VERSION}", "the read-me")
+
+    def check_program(self, program):
+        four_parts = ".".join((VERSION.split(".") + ["0"] * 4)[:4])
+        self.assertEqual(version_resource(program),
+                         {"fixed file version": four_parts, "fixed product version": four_parts,
+                          "FileVersion": VERSION, "ProductVersion": VERSION},
+                         "the program's version resource")
+
+    def check_msi(self, installer):
+        self.assertEqual(os.path.basename(installer), f"classdemo-{VERSION}-win64.msi")
+
+        def msiinfo(command, *arguments):
+            return subprocess.run(["msiinfo", command, installer, *arguments],
+                                  capture_output=True, text=True, check=True).stdout
+
+        # The table's export begins with three lines: the column names, their types, its name.
+        properties = dict(line.split("\t", 1) for line in
+                          msiinfo("export", "Property").splitlines()[3:])
+        self.assertEqual(properties["ProductVersion"], VERSION, "the installer's product version")
+        self.assertIn(f"Subject: Class Demo {VERSION}\n", msiinfo("suminfo"),
+                      "the installer's summary")
+        with tempfile.TemporaryDirectory() as folder:
+            subprocess.run(["msiextract", "--directory", folder, installer], capture_output=True,
+                           check=True)
+            with open(os.path.join(folder, "Programs", "classdemo", "classdemo.exe"), "rb") as file:
+                self.check_program(file.read())
 
     def test_every_package_says_the_project_version(self):
         for package in PACKAGES:
@@ -97,8 +121,10 @@ class Versions(unittest.TestCase):
                     self.check_deb(package)
                 elif package.endswith(".zip"):
                     self.check_zip(package)
+                elif package.endswith(".msi"):
+                    self.check_msi(package)
                 else:
-                    self.fail(f"{package} is neither a Debian package nor a zip")
+                    self.fail(f"{package} is neither a Debian package, a zip nor an installer")
 
 
 if __name__ == "__main__":

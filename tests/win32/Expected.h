@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-// What the program shows (expected/Program.h) as the driver compares it: wide text, which the
-// program's code page 949 bytes must decode to, and rectangles as USER32 gives them. Within the
-// driver, expected:: names these.
+// What the program shows (expected/Program.h) as the Windows tests compare it: wide text, which
+// the program's code page 949 bytes must decode to, and rectangles as USER32 gives them. Within
+// the driver, expected:: names these.
 namespace driver::expected
 {
 
@@ -29,19 +29,30 @@ inline constexpr RECT AsRect(const geometry::Rect& r)
 }
 
 inline const std::wstring kMainTitle = Wide(::expected::kMainTitleUtf16);
-inline const std::wstring kButton1Caption = Wide(::expected::kButton1.captionUtf16);
-inline const std::wstring kButton2Caption = Wide(::expected::kButton2.captionUtf16);
-
-inline const std::wstring kBox1Caption = Wide(::expected::kButton1.boxTitleUtf16);
-inline const std::wstring kBox1Text = Wide(::expected::kButton1.boxTextUtf16);
-inline const std::wstring kBox2Caption = Wide(::expected::kButton2.boxTitleUtf16);
-inline const std::wstring kBox2Text = Wide(::expected::kButton2.boxTextUtf16);
 
 // The layout's rectangles at 96 pixels per inch: the main window's outer one
-// on the screen, and the buttons' in its client area.
+// on the screen, and a button's in its client area.
 inline constexpr RECT kMainWindow = AsRect(::expected::kMainWindowArea);
-inline constexpr RECT kButton1 = AsRect(::expected::kButton1.area);
-inline constexpr RECT kButton2 = AsRect(::expected::kButton2.area);
+using ::expected::Button;
+using ::expected::kButtons;
+inline constexpr RECT AreaOf(const Button& button)
+{
+    return AsRect(button.area);
+}
+
+// What a button and the box it opens show.
+inline std::wstring CaptionOf(const Button& button)
+{
+    return Wide(button.captionUtf16);
+}
+inline std::wstring BoxTitleOf(const Button& button)
+{
+    return Wide(button.boxTitleUtf16);
+}
+inline std::wstring BoxTextOf(const Button& button)
+{
+    return Wide(button.boxTextUtf16);
+}
 
 // A length of the layout on a screen of that density, rounded half away from zero.
 inline int Scaled(int length, int pixelsPerInch)

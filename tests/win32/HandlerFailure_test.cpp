@@ -75,7 +75,7 @@ TEST_F(HandlerFailure, IsShownOverTheDisabledMainWindowAndTheProgramRunsOn)
 
 // A box owned by a window disables that window and nothing else: a report box
 // already open stays usable while the failure is shown over the main window,
-// and reads and closes as before.
+// and reads and closes as it does without it.
 TEST_F(HandlerFailure, DisablesTheMainWindowAloneAndOpenReportBoxesStayUsable)
 {
     PostMessageW(report_, BM_CLICK, 0, 0);

@@ -7,6 +7,7 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Readable rectangles in failure messages.
@@ -62,7 +63,7 @@ TEST_F(MainWindow, IsSizeableWithASystemMenuAndBothBoxes)
     }
 }
 
-TEST_F(MainWindow, PlacesBothButtonsAtTheirPlacesInTheClientArea)
+TEST_F(MainWindow, PlacesEachButtonAtItsPlaceInTheClientArea)
 {
     POINT origin{0, 0};
     ClientToScreen(main_, &origin);
@@ -70,12 +71,11 @@ TEST_F(MainWindow, PlacesBothButtonsAtTheirPlacesInTheClientArea)
     EXPECT_GT(origin.x, outer.left);
     EXPECT_GT(origin.y, outer.top);
     const int pixelsPerInch = ScreenPixelsPerInch();
-    for (const auto& [button, area] :
-         {std::pair{button1_, expected::kButton1}, std::pair{button2_, expected::kButton2}})
+    for (std::size_t at = 0; at < expected::kButtons.size(); ++at)
     {
-        RECT onScreen = expected::ButtonAt(area, pixelsPerInch);
+        RECT onScreen = expected::ButtonAt(expected::AreaOf(expected::kButtons[at]), pixelsPerInch);
         OffsetRect(&onScreen, origin.x, origin.y);
-        EXPECT_EQ(ScreenRect(button), onScreen);
+        EXPECT_EQ(ScreenRect(buttons_[at]), onScreen) << expected::kButtons[at].name;
     }
 }
 
@@ -106,15 +106,20 @@ void PressKeys(const std::vector<WORD>& chord)
 // focused button, and Enter or Escape close the box it opens.
 TEST_F(MainWindow, TheKeyboardWorksAsInADialog)
 {
-    EXPECT_EQ(GetNextDlgTabItem(main_, nullptr, FALSE), button1_);
-    EXPECT_EQ(GetNextDlgTabItem(main_, button1_, FALSE), button2_);
-    EXPECT_EQ(GetNextDlgTabItem(main_, button2_, FALSE), button1_);
+    // The layout's tab order, from the last button round to the first.
+    EXPECT_EQ(GetNextDlgTabItem(main_, nullptr, FALSE), buttons_.front());
+    for (std::size_t at = 0; at < buttons_.size(); ++at)
+    {
+        EXPECT_EQ(GetNextDlgTabItem(main_, buttons_[at], FALSE),
+                  buttons_[(at + 1) % buttons_.size()])
+            << "after " << expected::kButtons[at].name;
+    }
     const DWORD thread = program_->ThreadId();
     const auto focusIs = [&](HWND button) {
         return WaitUntil([&] { return FocusOf(thread) == button; });
     };
     SetForegroundWindow(main_);
-    ASSERT_TRUE(focusIs(button1_)) << "the first button in tab order does not have the focus";
+    ASSERT_TRUE(focusIs(buttons_[0])) << "the first button in tab order does not have the focus";
 
     struct Step
     {
@@ -126,12 +131,17 @@ TEST_F(MainWindow, TheKeyboardWorksAsInADialog)
         WORD close;
     };
     const Step steps[] = {
-        {"Tab, Enter, Enter", {VK_TAB}, button2_, VK_RETURN, expected::kBox2Caption, VK_RETURN},
+        {"Tab, Enter, Enter",
+         {VK_TAB},
+         buttons_[1],
+         VK_RETURN,
+         expected::BoxTitleOf(expected::kButtons[1]),
+         VK_RETURN},
         {"Shift+Tab, Space, Escape",
          {VK_SHIFT, VK_TAB},
-         button1_,
+         buttons_[0],
          VK_SPACE,
-         expected::kBox1Caption,
+         expected::BoxTitleOf(expected::kButtons[0]),
          VK_ESCAPE},
     };
     for (const Step& step : steps)
@@ -149,24 +159,24 @@ TEST_F(MainWindow, TheKeyboardWorksAsInADialog)
         ASSERT_TRUE(focusIs(step.focus)) << "the focus did not come back from the box";
     }
     PressKeys({VK_SHIFT, VK_TAB});
-    EXPECT_TRUE(focusIs(button2_)) << "Shift+Tab did not wrap";
+    EXPECT_TRUE(focusIs(buttons_.back())) << "Shift+Tab did not wrap";
 }
 
 // While a box is open its own loop runs, and the main window's keys still work.
 TEST_F(MainWindow, TheKeyboardWorksWhileABoxIsOpen)
 {
-    Press(button1_);
+    Press(buttons_[0]);
     const HWND box = WaitForOneBox();
     ASSERT_NE(box, nullptr);
     SetForegroundWindow(main_);
     const DWORD thread = program_->ThreadId();
-    ASSERT_TRUE(WaitUntil([&] { return FocusOf(thread) == button1_; }));
+    ASSERT_TRUE(WaitUntil([&] { return FocusOf(thread) == buttons_[0]; }));
     PressKeys({VK_TAB});
-    EXPECT_TRUE(WaitUntil([&] { return FocusOf(thread) == button2_; })) << "Tab did not move on";
+    EXPECT_TRUE(WaitUntil([&] { return FocusOf(thread) == buttons_[1]; })) << "Tab did not move on";
     PressKeys({VK_RETURN});
     const std::vector<HWND> boxes = program_->WaitForWindows(L"#32770", 2);
-    ASSERT_EQ(boxes.size(), 2U) << "Enter did not press Button2";
-    EXPECT_NE(BoxCaptioned(boxes, expected::kBox2Caption), nullptr);
+    ASSERT_EQ(boxes.size(), 2U) << "Enter did not press " << expected::kButtons[1].name;
+    EXPECT_NE(BoxCaptioned(boxes, expected::BoxTitleOf(expected::kButtons[1])), nullptr);
 }
 
 TEST_F(MainWindow, ClosingItEndsTheProgramWithExitCodeZero)
@@ -177,12 +187,20 @@ TEST_F(MainWindow, ClosingItEndsTheProgramWithExitCodeZero)
 
 TEST_F(MainWindow, ClosingItWithBoxesOpenEndsTheProgramWithExitCodeZero)
 {
-    Press(button1_);
+    Press(buttons_[0]);
     ASSERT_NE(WaitForOneBox(), nullptr);
-    Press(button2_);
+    Press(buttons_[1]);
     ASSERT_EQ(program_->WaitForWindows(L"#32770", 2).size(), 2U);
     PostMessageW(main_, WM_CLOSE, 0, 0);
     EXPECT_EQ(program_->WaitForExit(), 0U);
+}
+
+// The file a picture of the desktop tests is saved as, for its picture under
+// Wine: a bitmap, which the test script turns into a PNG file of that name.
+std::wstring WinePicture(std::string_view picture)
+{
+    const std::string_view stem = picture.substr(0, picture.rfind('.'));
+    return L"wine-" + std::wstring(stem.begin(), stem.end()) + L".bmp";
 }
 
 // The pictures of the README, as Wine shows the program. Their Hangul is drawn,
@@ -196,17 +214,17 @@ TEST_F(MainWindow, IsPhotographedWithEachBox)
     ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof fonts, &fonts, 0));
     const std::wstring folder = EnvironmentValue(L"CLASSDEMO_SCREENSHOTS") + L"\\";
     Sleep(500); // painted, and the caret of the focus drawn
-    EXPECT_TRUE(SaveScreenshot(main_, folder + L"wine-window.bmp"));
+    EXPECT_TRUE(SaveScreenshot(main_, folder + WinePicture(::expected::kMainWindowPicture)));
     EXPECT_EQ(NotDrawn(fonts.lfCaptionFont, WindowText(main_)), L"")
         << "in the title's font, " << fonts.lfCaptionFont.lfFaceName;
-    for (const auto& [button, picture] : {std::pair{button1_, L"wine-box-button1.bmp"},
-                                          std::pair{button2_, L"wine-box-button2.bmp"}})
+    for (std::size_t at = 0; at < expected::kButtons.size(); ++at)
     {
-        Press(button);
+        SCOPED_TRACE(std::string(expected::kButtons[at].name));
+        Press(buttons_[at]);
         const HWND box = WaitForOneBox();
         ASSERT_NE(box, nullptr);
         Sleep(500);
-        EXPECT_TRUE(SaveScreenshot(box, folder + picture));
+        EXPECT_TRUE(SaveScreenshot(box, folder + WinePicture(expected::kButtons[at].boxPicture)));
         EXPECT_EQ(NotDrawn(fonts.lfCaptionFont, WindowText(box)), L"")
             << "in the title's font, " << fonts.lfCaptionFont.lfFaceName;
         EXPECT_EQ(NotDrawn(fonts.lfMessageFont, BoxText(box)), L"")

@@ -11,10 +11,12 @@ void ProgramTest::SetUp()
     program_.emplace(EnvironmentValue(L"CLASSDEMO_PROGRAM"));
     main_ = program_->WaitForWindowTitled(nullptr, expected::kMainTitle);
     ASSERT_NE(main_, nullptr) << "the main window did not open";
-    button1_ = FindWindowExW(main_, nullptr, L"Button", expected::kButton1Caption.c_str());
-    button2_ = FindWindowExW(main_, nullptr, L"Button", expected::kButton2Caption.c_str());
-    ASSERT_NE(button1_, nullptr) << "Button1 is not on the main window";
-    ASSERT_NE(button2_, nullptr) << "Button2 is not on the main window";
+    for (const expected::Button& button : expected::kButtons)
+    {
+        buttons_.push_back(
+            FindWindowExW(main_, nullptr, L"Button", expected::CaptionOf(button).c_str()));
+        ASSERT_NE(buttons_.back(), nullptr) << button.name << " is not on the main window";
+    }
 }
 
 void ProgramTest::Press(HWND button)

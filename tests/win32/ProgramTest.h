@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace driver
 {
@@ -30,8 +31,8 @@ protected:
 
     std::optional<RunningProgram> program_;
     HWND main_ = nullptr;
-    HWND button1_ = nullptr;
-    HWND button2_ = nullptr;
+    // The main window's buttons, in the order of expected::kButtons.
+    std::vector<HWND> buttons_;
 };
 
 } // namespace driver

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -145,7 +146,9 @@ TEST_F(ProgramFile, RunsAsItsInvokerOnWindows7AndLater)
     }
 }
 
-TEST_F(ProgramFile, NamesItsProductAndVersion)
+// What Explorer's Details tab shows: the one version, and the licence's holder
+// as the company and in the copyright.
+TEST_F(ProgramFile, NamesItsProductVersionCompanyAndCopyright)
 {
     const std::string_view info = Resource(MAKEINTRESOURCEW(VS_VERSION_INFO), RT_VERSION);
     ASSERT_FALSE(info.empty());
@@ -161,8 +164,48 @@ TEST_F(ProgramFile, NamesItsProductAndVersion)
         }
         return std::wstring(static_cast<const wchar_t*>(text));
     };
-    EXPECT_EQ(value(L"ProductName"), L"classdemo");
-    EXPECT_EQ(value(L"ProductVersion"), L"1.0");
+    const std::wstring holder = L"The classdemo developers";
+    const struct
+    {
+        const wchar_t* name;
+        std::wstring value;
+    } values[] = {
+        {L"CompanyName", holder},
+        {L"LegalCopyright", CLASSDEMO_COPYRIGHT},
+        {L"ProductName", L"classdemo"},
+        {L"ProductVersion", CLASSDEMO_VERSION},
+        {L"FileVersion", CLASSDEMO_VERSION},
+        {L"InternalName", L"classdemo"},
+        {L"OriginalFilename", L"classdemo.exe"},
+    };
+    for (const auto& [name, expected] : values)
+    {
+        EXPECT_EQ(value(name), expected) << name;
+    }
+    const std::wstring copyright = value(L"LegalCopyright");
+    EXPECT_TRUE(copyright.starts_with(L"Copyright (c) ") && copyright.ends_with(L" " + holder))
+        << copyright;
+
+    // The four numbers that Windows compares: the same version, zeros after it.
+    void* fixed = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(VerQueryValueW(copy.data(), L"\\", &fixed, &length));
+    ASSERT_EQ(length, sizeof(VS_FIXEDFILEINFO));
+    const auto& numbers = *static_cast<const VS_FIXEDFILEINFO*>(fixed);
+    std::wstring version;
+    for (const WORD part : {HIWORD(numbers.dwFileVersionMS), LOWORD(numbers.dwFileVersionMS),
+                            HIWORD(numbers.dwFileVersionLS), LOWORD(numbers.dwFileVersionLS)})
+    {
+        version += (version.empty() ? L"" : L".") + std::to_wstring(part);
+    }
+    std::wstring padded = CLASSDEMO_VERSION;
+    while (std::count(padded.begin(), padded.end(), L'.') < 3)
+    {
+        padded += L".0";
+    }
+    EXPECT_EQ(version, padded);
+    EXPECT_EQ(numbers.dwProductVersionMS, numbers.dwFileVersionMS);
+    EXPECT_EQ(numbers.dwProductVersionLS, numbers.dwFileVersionLS);
 }
 
 } // namespace

@@ -5,18 +5,21 @@
 #                 PROGRAM BROKEN FAILING LAYOUT
 # LOCALE is the locale Wine runs under, CODEPAGE the ANSI code page that must
 # give, DPI the screen's pixels per inch. GULIM is "installed" when PREFIX has a
-# face called 굴림, "missing" when it has none. LOCALES is where a Korean locale
-# is compiled for it, leaving the system's alone. The screenshots are saved in
-# SCREENSHOTS as PNG files.
+# face called 굴림, "missing" when it has none, "without-hangul" when the face of
+# that name has no Hangul. LOCALES is where a Korean locale is compiled for it,
+# leaving the system's alone. The screenshots are saved in SCREENSHOTS as PNG
+# files.
 set -euo pipefail
 locale=$1 codepage=$2 dpi=$3 gulim=$4 prefix=$5 locales=$6 screenshots=$7
 driver=$8 window_tests=$9 program=${10} broken=${11} failing=${12} layout=${13}
 here=$(cd "$(dirname "$0")" && pwd)
 
 wine_settings=$here/../../cmake/wine
-extra_settings=()
-[[ $gulim == missing ]] && extra_settings=("$wine_settings/without-gulim.reg")
-"$wine_settings/make-prefix.sh" "$prefix" "${extra_settings[@]}"
+# The build makes each prefix with the fonts and settings of its kind.
+if [[ ! -f $prefix/.made ]]; then
+    echo "The Wine prefix $prefix has not been made: build first." >&2
+    exit 1
+fi
 export WINEPREFIX=$prefix WINEDEBUG=-all
 source "$here/built-locale.sh"
 if [[ $locale == ko_KR.* ]]; then

@@ -43,19 +43,17 @@ FontHandle MakeFont(const forms::backend::Typeface& font)
 {
     const std::wstring asked = font.faces.empty() ? std::wstring() : Wide(font.faces.front());
     FontHandle made = MakeFace(font, asked, DEFAULT_CHARSET);
-    if (made == nullptr ||
-        CompareStringOrdinal(FaceOf(made.get()).c_str(), -1, asked.c_str(), -1, TRUE) ==
-            CSTR_EQUAL ||
-        HasHangul(made.get()))
+    if (made == nullptr || HasHangul(made.get()))
     {
         return made;
     }
-    // The face is not installed (굴림 is not, on a Windows outside Korea), and
-    // the font mapper's stand-in, chosen for the system's code page, has no
-    // Hangul: the texts would show as empty boxes. A face with Hangul stands in
-    // instead, at the same height and style: the one the mapper picks for the
-    // Hangul character set, else Malgun Gothic (every Windows since Vista has
-    // it), else any installed one, looked for only when the others fail.
+    // The texts would show as empty boxes. A matching name is no promise of
+    // Hangul: a face called 굴림 may be another font under that name, and where
+    // none is (on a Windows outside Korea) the font mapper's stand-in is chosen
+    // for the system's code page. A face with Hangul stands in instead, at the
+    // same height and style: the one the mapper picks for the same request with
+    // the Hangul character set, else Malgun Gothic (every Windows since Vista
+    // has it), else any installed one, looked for only when the others fail.
     const auto withHangul = [&font](const std::wstring& face) {
         FontHandle standIn = face.empty() ? FontHandle() : MakeFace(font, face, HANGUL_CHARSET);
         if (standIn != nullptr && !HasHangul(standIn.get()))

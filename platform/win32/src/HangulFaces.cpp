@@ -55,17 +55,6 @@ int CALLBACK TakeFirstFace(const LOGFONTW* font, const TEXTMETRICW*, DWORD type,
 
 } // namespace
 
-std::wstring FaceOf(HFONT font)
-{
-    const FontOnDc on(font);
-    wchar_t face[LF_FACESIZE] = {};
-    if (on.Get() == nullptr || GetTextFaceW(on.Get(), LF_FACESIZE, face) == 0)
-    {
-        return std::wstring();
-    }
-    return face;
-}
-
 bool HasHangul(HFONT font)
 {
     // The first and the last syllable, and one between.

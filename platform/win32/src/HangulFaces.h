@@ -7,9 +7,6 @@
 namespace win32backend
 {
 
-// The face the font mapper really gave for the font.
-std::wstring FaceOf(HFONT font);
-
 // True if the font has glyphs of its own for Hangul syllables.
 bool HasHangul(HFONT font);
 

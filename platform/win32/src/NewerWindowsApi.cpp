@@ -23,14 +23,13 @@ Function* Lookup(const wchar_t* module, const char* name) noexcept
 // MONITOR_DPI_TYPE's MDT_EFFECTIVE_DPI, from shellscalingapi.h.
 constexpr int kEffectiveDensity = 0;
 
-// The system's density: GetDpiForSystem (Windows 10 1607 on), else that of the
-// screen's device context, which is the same for a program aware of density.
-int SystemPixelsPerInch() noexcept
+// The system's density: that of the screen's device context where there is no
+// GetDpiForSystem, which is the same for a program aware of density.
+int SystemPixelsPerInch(const DensityFunctions& functions) noexcept
 {
-    static auto* const getDpiForSystem = Lookup<UINT WINAPI()>(L"user32.dll", "GetDpiForSystem");
-    if (getDpiForSystem != nullptr)
+    if (functions.getDpiForSystem != nullptr)
     {
-        return static_cast<int>(getDpiForSystem());
+        return static_cast<int>(functions.getDpiForSystem());
     }
     const HDC screen = GetDC(nullptr);
     const int pixelsPerInch =
@@ -44,18 +43,25 @@ int SystemPixelsPerInch() noexcept
 
 } // namespace
 
-int MonitorPixelsPerInch(HMONITOR monitor) noexcept
+const DensityFunctions& DensityFunctionsOfThisWindows() noexcept
 {
-    static auto* const getDpiForMonitor =
-        Lookup<HRESULT WINAPI(HMONITOR, int, UINT*, UINT*)>(L"shcore.dll", "GetDpiForMonitor");
+    static const DensityFunctions found{
+        Lookup<HRESULT WINAPI(HMONITOR, int, UINT*, UINT*)>(L"shcore.dll", "GetDpiForMonitor"),
+        Lookup<UINT WINAPI()>(L"user32.dll", "GetDpiForSystem"),
+    };
+    return found;
+}
+
+int MonitorPixelsPerInch(HMONITOR monitor, const DensityFunctions& functions) noexcept
+{
     UINT x = 0;
     UINT y = 0;
-    if (getDpiForMonitor != nullptr && monitor != nullptr &&
-        SUCCEEDED(getDpiForMonitor(monitor, kEffectiveDensity, &x, &y)) && x > 0)
+    if (functions.getDpiForMonitor != nullptr && monitor != nullptr &&
+        SUCCEEDED(functions.getDpiForMonitor(monitor, kEffectiveDensity, &x, &y)) && x > 0)
     {
         return static_cast<int>(x);
     }
-    return SystemPixelsPerInch();
+    return SystemPixelsPerInch(functions);
 }
 
 } // namespace win32backend

@@ -2,6 +2,7 @@
 
 #include "GdiObjects.h"
 #include "Win32Api.h"
+#include "WindowHandle.h"
 #include "forms/backend/Backend.h"
 
 #include <functional>
@@ -14,24 +15,25 @@ class Win32Button final : public forms::backend::ButtonPeer
 {
 public:
     Win32Button(HWND parent, int id, std::function<void()> onClick);
-    ~Win32Button() override;
-    Win32Button(const Win32Button&) = delete;
-    Win32Button& operator=(const Win32Button&) = delete;
 
     void SetBounds(const forms::Bounds& inParent) override;
     void SetCaption(const std::u16string& caption) override;
     void SetFont(const forms::backend::Typeface& font) override;
 
-    HWND Handle() const noexcept { return hwnd_; }
+    HWND Handle() const noexcept { return control_.Get(); }
     void Click() const { onClick_(); }
 
     // The button behind a control of a form window, all of whose controls are these.
-    static Win32Button* From(HWND control) noexcept;
+    static Win32Button* From(HWND control) noexcept
+    {
+        return WindowHandle::HolderOf<Win32Button>(control);
+    }
 
 private:
-    HWND hwnd_;
     std::function<void()> onClick_;
+    // The font goes after the control, which draws with it until then.
     FontHandle hfont_;
+    WindowHandle control_;
 };
 
 } // namespace win32backend

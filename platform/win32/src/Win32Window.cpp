@@ -1,6 +1,5 @@
 #include "Win32Window.h"
 
-#include "WideText.h"
 #include "Win32Button.h"
 #include "rtl/Exception.h"
 
@@ -10,37 +9,29 @@ namespace win32backend
 Win32Window::Win32Window(ATOM windowClass, forms::backend::WindowEvents events)
     : events_(std::move(events))
 {
-    hwnd_ = CreateWindowExW(0, MAKEINTATOM(windowClass), L"", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
-                            CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
-                            GetModuleHandleW(nullptr), this);
-    if (hwnd_ == nullptr)
+    // The window procedure takes the window at its first message, before this returns.
+    if (CreateWindowExW(0, MAKEINTATOM(windowClass), L"", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
+                        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
+                        GetModuleHandleW(nullptr), this) == nullptr)
     {
         throw Exception("The window could not be made.");
     }
 }
 
-Win32Window::~Win32Window()
-{
-    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
-    DestroyWindow(hwnd_);
-}
-
 void Win32Window::SetBounds(const forms::Bounds& outer)
 {
-    // The system's rectangle of a top-level window is the outer one, frame included.
-    SetWindowPos(hwnd_, nullptr, outer.left, outer.top, outer.width, outer.height,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    window_.SetBounds(outer);
 }
 
 void Win32Window::SetCaption(const std::u16string& caption)
 {
-    SetWindowTextW(hwnd_, Wide(caption).c_str());
+    window_.SetText(caption);
 }
 
 void Win32Window::SetColor(forms::Color color)
 {
     background_ = Brush(color);
-    InvalidateRect(hwnd_, nullptr, TRUE);
+    InvalidateRect(window_.Get(), nullptr, TRUE);
 }
 
 void Win32Window::SetFont(const forms::backend::Typeface&)
@@ -50,7 +41,7 @@ void Win32Window::SetFont(const forms::backend::Typeface&)
 
 std::unique_ptr<forms::backend::ButtonPeer> Win32Window::MakeButton(std::function<void()> onClick)
 {
-    return std::make_unique<Win32Button>(hwnd_, nextId_++, std::move(onClick));
+    return std::make_unique<Win32Button>(window_.Get(), nextId_++, std::move(onClick));
 }
 
 void Win32Window::SetTabOrder(const std::vector<forms::backend::ButtonPeer*>& inOrder)
@@ -67,13 +58,13 @@ void Win32Window::SetTabOrder(const std::vector<forms::backend::ButtonPeer*>& in
 
 void Win32Window::Show()
 {
-    ShowWindow(hwnd_, SW_SHOWNORMAL);
-    UpdateWindow(hwnd_);
+    ShowWindow(window_.Get(), SW_SHOWNORMAL);
+    UpdateWindow(window_.Get());
 }
 
 void Win32Window::Close()
 {
-    SendMessageW(hwnd_, WM_CLOSE, 0, 0);
+    SendMessageW(window_.Get(), WM_CLOSE, 0, 0);
 }
 
 LRESULT CALLBACK Win32Window::Procedure(HWND hwnd, UINT message, WPARAM wParam,
@@ -83,21 +74,20 @@ LRESULT CALLBACK Win32Window::Procedure(HWND hwnd, UINT message, WPARAM wParam,
     {
         auto* window =
             static_cast<Win32Window*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        window->hwnd_ = hwnd;
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(window));
+        window->window_.Take(hwnd, window);
     }
-    auto* window = reinterpret_cast<Win32Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    auto* window = WindowHandle::HolderOf<Win32Window>(hwnd);
     return window == nullptr ? DefWindowProcW(hwnd, message, wParam, lParam)
-                             : window->Handle(message, wParam, lParam);
+                             : window->Handle(hwnd, message, wParam, lParam);
 }
 
-LRESULT Win32Window::Handle(UINT message, WPARAM wParam, LPARAM lParam) noexcept
+LRESULT Win32Window::Handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) noexcept
 {
     switch (message)
     {
     case WM_CLOSE:
         // The window stays until the layer destroys it; closing ends the program's loop.
-        ShowWindow(hwnd_, SW_HIDE);
+        ShowWindow(hwnd, SW_HIDE);
         events_.onClosed();
         return 0;
     case WM_COMMAND:
@@ -112,7 +102,7 @@ LRESULT Win32Window::Handle(UINT message, WPARAM wParam, LPARAM lParam) noexcept
     case DM_GETDEFID:
         // Enter presses the focused button, as in a dialog.
         if (const HWND focus = GetFocus();
-            focus != nullptr && GetParent(focus) == hwnd_ && Win32Button::From(focus) != nullptr)
+            focus != nullptr && GetParent(focus) == hwnd && Win32Button::From(focus) != nullptr)
         {
             return MAKELRESULT(GetDlgCtrlID(focus), DC_HASDEFID);
         }
@@ -121,13 +111,13 @@ LRESULT Win32Window::Handle(UINT message, WPARAM wParam, LPARAM lParam) noexcept
         if (LOWORD(wParam) == WA_INACTIVE)
         {
             const HWND focus = GetFocus();
-            focus_ = focus != nullptr && IsChild(hwnd_, focus) ? focus : nullptr;
+            focus_ = focus != nullptr && IsChild(hwnd, focus) ? focus : nullptr;
         }
         else
         {
             const HWND restore = focus_ != nullptr && IsWindow(focus_)
                                      ? focus_
-                                     : GetNextDlgTabItem(hwnd_, nullptr, FALSE);
+                                     : GetNextDlgTabItem(hwnd, nullptr, FALSE);
             if (restore != nullptr)
             {
                 SetFocus(restore);
@@ -137,7 +127,7 @@ LRESULT Win32Window::Handle(UINT message, WPARAM wParam, LPARAM lParam) noexcept
     case WM_ERASEBKGND:
     {
         RECT client;
-        GetClientRect(hwnd_, &client);
+        GetClientRect(hwnd, &client);
         FillRect(reinterpret_cast<HDC>(wParam), &client, background_.Get());
         return 1;
     }
@@ -155,7 +145,7 @@ LRESULT Win32Window::Handle(UINT message, WPARAM wParam, LPARAM lParam) noexcept
         return 0;
     }
     default:
-        return DefWindowProcW(hwnd_, message, wParam, lParam);
+        return DefWindowProcW(hwnd, message, wParam, lParam);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "GdiObjects.h"
 #include "Win32Api.h"
+#include "WindowHandle.h"
 #include "forms/backend/Backend.h"
 
 #include <functional>
@@ -16,9 +17,6 @@ class Win32Window final : public forms::backend::WindowPeer
 {
 public:
     Win32Window(ATOM windowClass, forms::backend::WindowEvents events);
-    ~Win32Window() override;
-    Win32Window(const Win32Window&) = delete;
-    Win32Window& operator=(const Win32Window&) = delete;
 
     void SetBounds(const forms::Bounds& outer) override;
     void SetCaption(const std::u16string& caption) override;
@@ -34,14 +32,15 @@ public:
                                       LPARAM lParam) noexcept;
 
 private:
-    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) noexcept;
+    LRESULT Handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
 
-    HWND hwnd_ = nullptr;
     forms::backend::WindowEvents events_;
     Brush background_{forms::SystemColor::ButtonFace};
     // The control that had the focus when the window was last deactivated.
     HWND focus_ = nullptr;
     int nextId_ = 100; // clear of IDOK and IDCANCEL, which Enter and Escape send
+    // Last, so that the window goes before the brush it is drawn with.
+    WindowHandle window_;
 };
 
 } // namespace win32backend

@@ -98,7 +98,7 @@ TEST_F(BoxIcon, EachReportBoxShowsTheSystemsWarningIcon)
     ASSERT_FALSE(warning.empty());
     ASSERT_NE(PixelsOf(LoadIconW(nullptr, IDI_INFORMATION)), warning)
         << "the system's icons cannot be told apart here";
-    for (const HWND button : {button1_, button2_})
+    for (const HWND button : buttons_)
     {
         SCOPED_TRACE(TextOf(button));
         seen = SeenBox();

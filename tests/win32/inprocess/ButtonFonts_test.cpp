@@ -50,8 +50,9 @@ std::wstring FaceOf(HFONT font)
 }
 
 // Whatever faces are installed, each button draws its own caption with glyphs
-// of the font it really uses: never the empty boxes of a face without Hangul.
-// Where 굴림 is installed, it is that face, at the layout's height.
+// of the font it really uses: never the empty boxes of a face without Hangul,
+// not even of one called 굴림. Where 굴림 is installed with Hangul, it is that
+// face, at the layout's height.
 TEST_F(ButtonFonts, EachButtonsOwnFontHasEveryCharacterOfItsCaption)
 {
     // The script says whether this run's Wine has a face called 굴림.
@@ -60,7 +61,7 @@ TEST_F(ButtonFonts, EachButtonsOwnFontHasEveryCharacterOfItsCaption)
     const HDC screen = GetDC(nullptr);
     const int pixelsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
     ReleaseDC(nullptr, screen);
-    for (const HWND button : {button1_, button2_})
+    for (const HWND button : buttons_)
     {
         const std::wstring caption = TextOf(button);
         SCOPED_TRACE(caption);

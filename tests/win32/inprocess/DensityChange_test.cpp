@@ -2,11 +2,13 @@
 // changes it: WM_DPICHANGED sent to the program's own window. After every
 // change, the window and its buttons are what the stored layout gives at that
 // density, and the layer's bounds agree with the window's.
+#include "Expected.h"
 #include "FormInProcess.h"
 #include "TForm1.h"
 
 #include <ostream>
 #include <string>
+#include <string_view>
 
 // Readable rectangles in failure messages.
 namespace forms
@@ -45,47 +47,63 @@ int FontHeight(HWND control)
                : 0;
 }
 
+forms::Bounds AsBounds(const RECT& r)
+{
+    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+// The layer's button of that name on the form.
+const TButton* LayerButton(std::string_view name)
+{
+    for (const forms::Component* component : Form1->Components())
+    {
+        if (const auto* button = dynamic_cast<const TButton*>(component);
+            button != nullptr && button->Name() == name)
+        {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
 using DensityChange = inprocess::FormInProcess;
 
 TEST_F(DensityChange, EveryRoundTripComesBackToTheStoredLayout)
 {
+    namespace expected = driver::expected;
     const HWND window = main_;
-    const HWND buttons[] = {button1_, button2_};
-
-    const struct
-    {
-        int pixelsPerInch;
-        int width;
-        int height;
-        forms::Bounds button1;
-        forms::Bounds button2;
-        int fontHeight;
-    } steps[] = {
-        // From whatever density the run's screen has.
-        {144, 921, 288, {60, 60, 698, 38}, {60, 132, 698, 38}, -18},
-        {96, 614, 192, {40, 40, 465, 25}, {40, 88, 465, 25}, -12},
-        {192, 1228, 384, {80, 80, 930, 50}, {80, 176, 930, 50}, -24},
-        {96, 614, 192, {40, 40, 465, 25}, {40, 88, 465, 25}, -12},
-    };
     const forms::Bounds start = WindowBounds(window);
-    for (const auto& step : steps)
+    // From whatever density the run's screen has.
+    for (const int pixelsPerInch : {144, 96, 192, 96})
     {
+        const forms::Bounds outer{
+            start.left, start.top,
+            expected::Scaled(expected::kMainWindow.right - expected::kMainWindow.left,
+                             pixelsPerInch),
+            expected::Scaled(expected::kMainWindow.bottom - expected::kMainWindow.top,
+                             pixelsPerInch)};
+        // The layout's character height of 12 pixels.
+        const int fontHeight = -expected::Scaled(12, pixelsPerInch);
         // Where the system would put it: the same place, its own idea of the size.
-        RECT suggested{start.left, start.top, start.left + step.width, start.top + step.height};
-        SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(step.pixelsPerInch, step.pixelsPerInch),
+        RECT suggested{outer.left, outer.top, outer.left + outer.width, outer.top + outer.height};
+        SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(pixelsPerInch, pixelsPerInch),
                      reinterpret_cast<LPARAM>(&suggested));
-        const std::string at = std::to_string(step.pixelsPerInch) + " dpi";
+        const std::string at = std::to_string(pixelsPerInch) + " dpi";
 
-        const forms::Bounds outer{start.left, start.top, step.width, step.height};
         EXPECT_EQ(WindowBounds(window), outer) << at;
         EXPECT_EQ(Form1->BoundsRect(), WindowBounds(window)) << at << ": the layer agrees";
-        EXPECT_EQ(ButtonBounds(buttons[0]), step.button1) << at;
-        EXPECT_EQ(ButtonBounds(buttons[1]), step.button2) << at;
-        EXPECT_EQ(Form1->Button1->BoundsRect(), ButtonBounds(buttons[0])) << at;
-        EXPECT_EQ(Form1->Font().Height, step.fontHeight) << at;
-        for (const HWND button : buttons)
+        EXPECT_EQ(Form1->Font().Height, fontHeight) << at;
+        for (std::size_t each = 0; each < expected::kButtons.size(); ++each)
         {
-            EXPECT_EQ(FontHeight(button), step.fontHeight) << at << ": the buttons follow the form";
+            const expected::Button& button = expected::kButtons[each];
+            SCOPED_TRACE(std::string(button.name) + " at " + at);
+            const HWND control = buttons_[each];
+            EXPECT_EQ(ButtonBounds(control),
+                      AsBounds(expected::ButtonAt(expected::AreaOf(button), pixelsPerInch)));
+            const TButton* layer = LayerButton(button.name);
+            ASSERT_NE(layer, nullptr) << "the layer has no button of that name";
+            EXPECT_EQ(layer->BoundsRect(), ButtonBounds(control)) << "the layer agrees";
+            EXPECT_EQ(FontHeight(control), fontHeight) << "the buttons follow the form";
         }
     }
 }

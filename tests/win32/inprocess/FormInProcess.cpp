@@ -1,5 +1,6 @@
 #include "FormInProcess.h"
 
+#include "Expected.h"
 #include "TForm1.h"
 #include "win32backend/Win32Platform.h"
 
@@ -29,9 +30,12 @@ void FormInProcess::SetUp()
     Application->CreateForm(&Form1);
     EnumThreadWindows(GetCurrentThreadId(), &TakeFormWindow, reinterpret_cast<LPARAM>(&main_));
     ASSERT_NE(main_, nullptr) << "no form window was made";
-    button1_ = FindWindowExW(main_, nullptr, L"Button", nullptr);
-    button2_ = FindWindowExW(main_, button1_, L"Button", nullptr);
-    ASSERT_NE(button2_, nullptr) << "the form window does not have two buttons";
+    for (const auto& button : driver::expected::kButtons)
+    {
+        buttons_.push_back(
+            FindWindowExW(main_, nullptr, L"Button", driver::expected::CaptionOf(button).c_str()));
+        ASSERT_NE(buttons_.back(), nullptr) << button.name << " is not on the form window";
+    }
 }
 
 void FormInProcess::TearDown()

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace inprocess
 {
@@ -26,8 +27,8 @@ protected:
 
     std::unique_ptr<TApplication> application_;
     HWND main_ = nullptr;
-    HWND button1_ = nullptr;
-    HWND button2_ = nullptr;
+    // The form window's buttons, in the order of expected::kButtons.
+    std::vector<HWND> buttons_;
 };
 
 } // namespace inprocess
