@@ -1,5 +1,5 @@
-# Runs the harness for one round with no warm-up and a few demonstrations, and checks that it
-# finished and printed its tables. Times are not looked at.
+# Runs the harness for one round with no warm-up and a few demonstrations, under both font
+# sets, and checks that it finished and printed its tables. Times are not looked at.
 execute_process(
     COMMAND ${HARNESS} --rounds 1 --warm-ups 0 --quiet 150 --demonstrations 2,4
     OUTPUT_VARIABLE output
@@ -11,7 +11,8 @@ if(NOT result EQUAL 0)
     message(FATAL_ERROR "the harness failed (${result}):\n${errors}")
 endif()
 foreach(expected "exec -> drawing done" "press -> box drawn" "classdemo / qt-floor"
-                 "classdemo / xlib-floor" "resident when drawn" "growth 2 -> 4")
+                 "classdemo / xlib-floor" "resident when drawn" "growth 2 -> 4"
+                 "Under small fonts:" "Under desktop fonts:" "program's under small fonts")
     string(FIND "${output}" "${expected}" found)
     if(found EQUAL -1)
         message(FATAL_ERROR "the harness printed no \"${expected}\"")

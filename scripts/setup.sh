@@ -56,6 +56,8 @@ packages=(
     # summary information, and msitools' msiinfo reads it back
     wixl msitools gir1.2-libmsi-1.0 python3-gi
 )
+# A script that needs more than the build and the tests passes its own packages here.
+packages+=("$@")
 
 missing=()
 for package in "${packages[@]}"; do

@@ -21,6 +21,8 @@ for target in "${targets[@]}"; do
     for dir in "tests/fuzz/corpus/$target" "tests/fuzz/regressions/$target"; do
         [[ -d $dir ]] && kept+=("$dir")
     done
+    # The program's own layout, a seed where it is kept.
+    [[ $target == form_text ]] && cp src/Unit1/Unit1.form "$run/corpus/"
     dictionary=()
     [[ -f tests/fuzz/$target.dict ]] && dictionary=("-dict=tests/fuzz/$target.dict")
 

@@ -3,6 +3,7 @@
 #include "Resident.h"
 #include "ScreenWatch.h"
 #include "SessionBus.h"
+#include "WindowManager.h"
 #include "expected/Program.h"
 #include "xdrive/Program.h"
 #include "xdrive/VirtualDesktop.h"
@@ -133,16 +134,39 @@ Press ClickAndAwaitBox(ScreenWatch& watch, const Settings& settings)
 // A desktop of its own, the program just started on it, and the watch on its screen.
 struct Stage
 {
-    Stage(const Subject& subject, const Settings& settings) : watch(desktop.DisplayName())
+    Stage(const Subject& subject, const Settings& settings)
+        : desktop(DesktopFor(settings.condition)), watch(desktop.DisplayName())
     {
+        const Condition& condition = settings.condition;
         auto environment = desktop.ProgramEnvironment();
-        if (settings.sessionBus)
+        // The caller's own desktop would choose a platform theme or GL integration for every
+        // program.
+        for (const char* name : {"XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP", "DESKTOP_SESSION",
+                                 "QT_QPA_PLATFORMTHEME", "QT_XCB_GL_INTEGRATION"})
+        {
+            environment.Unset(name);
+        }
+        // kwin will not run without a session bus; its program shares the bus, as on a desktop.
+        if (settings.sessionBus || condition.windowManager == "kwin_x11")
         {
             bus.emplace(environment);
         }
         else
         {
             environment.Unset("DBUS_SESSION_BUS_ADDRESS"); // never the caller's own bus
+        }
+        if (!OwnWindowManager(condition))
+        {
+            windowManager.emplace(condition.windowManager, environment, settings.timeout);
+            watch.Settle(settings.quiet, settings.timeout); // what it draws as it starts
+        }
+        if (!condition.fontconfigFile.empty())
+        {
+            environment.Set("FONTCONFIG_FILE", condition.fontconfigFile.string());
+        }
+        for (const auto& [name, value] : condition.environment)
+        {
+            environment.Set(name, value);
         }
         std::vector<std::string> arguments;
         if (subject.UnderWine())
@@ -155,9 +179,21 @@ struct Stage
         program.emplace(subject.UnderWine() ? "wine" : subject.executable, environment, arguments);
     }
 
+    static bool OwnWindowManager(const Condition& condition)
+    {
+        return condition.windowManager == "openbox";
+    }
+    static xdrive::DesktopOptions DesktopFor(const Condition& condition)
+    {
+        xdrive::DesktopOptions options;
+        options.windowManager = OwnWindowManager(condition);
+        return options;
+    }
+
     xdrive::VirtualDesktop desktop;
     ScreenWatch watch;
     std::optional<SessionBus> bus;
+    std::optional<WindowManager> windowManager;
     Clock::time_point exec;
     std::optional<xdrive::Program> program; // last, so that it goes first
 };

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace bench
@@ -19,6 +20,16 @@ struct Subject
     bool UnderWine() const { return !winePrefix.empty(); }
 };
 
+// What a desktop differs in from the harness's own (openbox, the system's fonts, the
+// environment as the desktop gives it), the same for every program in a round.
+struct Condition
+{
+    std::string name; // empty for the harness's own desktop
+    std::string windowManager = "openbox";
+    std::filesystem::path fontconfigFile; // empty: the system's own configuration
+    std::vector<std::pair<std::string, std::string>> environment; // set for each program
+};
+
 struct Settings
 {
     // No change on screen for this long means drawing is done.
@@ -28,6 +39,7 @@ struct Settings
     xdrive::milliseconds timeout{20000};
     // Each desktop gets a D-Bus session bus, as a logged-in user's has.
     bool sessionBus = false;
+    Condition condition;
 };
 
 // One start of a program, as a user meets it: milliseconds from exec, then from the press on

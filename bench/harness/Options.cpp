@@ -22,30 +22,131 @@ std::optional<int> Number(std::string_view text, int least)
     return value;
 }
 
-std::optional<std::vector<int>> Rising(std::string_view text)
+// The comma-separated parts of a value, empty ones included.
+std::vector<std::string_view> Parts(std::string_view text)
 {
-    std::vector<int> values;
+    std::vector<std::string_view> parts;
     while (!text.empty())
     {
         const auto comma = std::min(text.find(','), text.size());
-        const auto value = Number(text.substr(0, comma), 1);
+        parts.push_back(text.substr(0, comma));
+        text.remove_prefix(std::min(comma + 1, text.size()));
+    }
+    return parts;
+}
+
+std::optional<std::vector<int>> Rising(std::string_view text)
+{
+    std::vector<int> values;
+    for (const auto part : Parts(text))
+    {
+        const auto value = Number(part, 1);
         if (!value || (!values.empty() && *value <= values.back()))
         {
             return std::nullopt;
         }
         values.push_back(*value);
-        text.remove_prefix(std::min(comma + 1, text.size()));
     }
     return values;
 }
 
+// Distinct names, each one of `allowed` unless that is empty.
+std::optional<std::vector<std::string>> Names(std::string_view text,
+                                              const std::vector<std::string_view>& allowed)
+{
+    std::vector<std::string> names;
+    for (const auto name : Parts(text))
+    {
+        const bool known =
+            allowed.empty() || std::find(allowed.begin(), allowed.end(), name) != allowed.end();
+        if (name.empty() || !known || std::find(names.begin(), names.end(), name) != names.end())
+        {
+            return std::nullopt;
+        }
+        names.emplace_back(name);
+    }
+    if (names.empty())
+    {
+        return std::nullopt;
+    }
+    return names;
+}
+
+std::optional<std::vector<std::pair<std::string, std::string>>> Assignments(std::string_view text)
+{
+    const auto parts = Names(text, {});
+    if (!parts)
+    {
+        return std::nullopt;
+    }
+    std::vector<std::pair<std::string, std::string>> assignments;
+    for (const auto& part : *parts)
+    {
+        const auto equals = part.find('=');
+        if (equals == std::string::npos || equals == 0)
+        {
+            return std::nullopt;
+        }
+        assignments.emplace_back(part.substr(0, equals), part.substr(equals + 1));
+    }
+    return assignments;
+}
+
+std::string Joined(const std::vector<std::string>& parts)
+{
+    std::string text;
+    for (const auto& part : parts)
+    {
+        text += (text.empty() ? "" : ", ") + part;
+    }
+    return text;
+}
+
 } // namespace
+
+std::vector<Condition> ConditionsOf(const Options& options,
+                                    const std::filesystem::path& smallFontSet)
+{
+    std::vector<Condition> conditions;
+    for (const auto& fonts : options.fontSets)
+    {
+        for (const auto& windowManager : options.windowManagers)
+        {
+            for (const auto& environment : options.environments)
+            {
+                std::vector<std::string> name;
+                if (options.fontSets.size() > 1 || fonts != "desktop")
+                {
+                    name.push_back(fonts + " fonts");
+                }
+                if (options.windowManagers.size() > 1 || windowManager != "openbox")
+                {
+                    name.push_back(windowManager);
+                }
+                for (const auto& [variable, value] : environment)
+                {
+                    name.push_back(variable + "=" + value);
+                }
+                if (options.environments.size() > 1 && environment.empty())
+                {
+                    name.push_back("the environment as it is");
+                }
+                conditions.push_back({Joined(name), windowManager,
+                                      fonts == "small" ? smallFontSet : std::filesystem::path(),
+                                      environment});
+            }
+        }
+    }
+    return conditions;
+}
 
 std::string Usage(const char* program)
 {
     return std::string("usage: ") + program +
            " [--rounds N] [--warm-ups N] [--quiet MS] [--demonstrations N,M,...|none]"
            " [--session-bus] [--program NAME=PATH]... [--wine PATH.exe]\n"
+           "       [--fonts small,desktop] [--window-managers openbox,kwin_x11,fluxbox,...]\n"
+           "       [--environment NAME=VALUE[,NAME=VALUE...]]...\n"
            "Starts each program on its own Xvfb with openbox, N interleaved rounds after the\n"
            "warm-ups, and prints min and median of each figure with the ratios of the last\n"
            "program to the others; --rounds 0 measures memory over demonstrations only.\n"
@@ -54,7 +155,14 @@ std::string Usage(const char* program)
            "desktop a D-Bus session bus, as a logged-in user has; without it there is none,\n"
            "as in CI or over ssh. --wine measures the Windows build too, under Wine in its\n"
            "build's prefix (PATH/../wine/prefix), one wineserver kept for the whole run; its\n"
-           "memory is its own process's, and it is left out of the demonstrations.\n";
+           "memory is its own process's, and it is left out of the demonstrations.\n"
+           "--fonts measures under each font set (both unless told): small is DejaVu, Baekmuk\n"
+           "and Nanum alone (through FONTCONFIG_FILE), desktop all the system's. "
+           "--window-managers\n"
+           "measures under each window manager (kwin_x11 gets a session bus). Each --environment\n"
+           "measures once more with these variables set for every program, beside the\n"
+           "environment as it is. Each round measures every combination; the tables come one\n"
+           "a combination, then each combination against the first, and memory under the first.\n";
 }
 
 std::optional<std::string> ParseOptions(int argc, char** argv, Options& options)
@@ -108,6 +216,25 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& options)
                 return wrong();
             }
             options.checkpoints = *counts;
+        }
+        else if (option == "--fonts" || option == "--window-managers")
+        {
+            const auto names =
+                option == "--fonts" ? Names(value, {"small", "desktop"}) : Names(value, {});
+            if (!names)
+            {
+                return wrong();
+            }
+            (option == "--fonts" ? options.fontSets : options.windowManagers) = *names;
+        }
+        else if (option == "--environment")
+        {
+            const auto assignments = Assignments(value);
+            if (!assignments)
+            {
+                return wrong();
+            }
+            options.environments.push_back(*assignments);
         }
         else if (option == "--wine")
         {

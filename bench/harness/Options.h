@@ -2,8 +2,10 @@
 
 #include "Measure.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace bench
@@ -16,7 +18,17 @@ struct Options
     Settings settings;
     std::vector<int> checkpoints{100, 1000}; // demonstrations before each memory reading
     std::vector<Subject> subjects;           // the floors first, the measured program last
+    // Each round measures every program under each combination of these, the first of each
+    // the one the others are compared with.
+    std::vector<std::string> fontSets{"small", "desktop"}; // desktop: all the system's fonts
+    std::vector<std::string> windowManagers{"openbox"};
+    std::vector<std::vector<std::pair<std::string, std::string>>> environments{{}};
 };
+
+// Every combination of the font sets, window managers and environments asked for, named by
+// what sets it apart; the small font set is configured by this file.
+std::vector<Condition> ConditionsOf(const Options& options,
+                                    const std::filesystem::path& smallFontSet);
 
 // Parses the command line over the defaults; returns the message to show if it is wrong.
 std::optional<std::string> ParseOptions(int argc, char** argv, Options& options);

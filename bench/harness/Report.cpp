@@ -119,6 +119,39 @@ void PrintStartAndPress(std::ostream& out, const std::vector<Series>& series)
     }
 }
 
+void PrintAgainstFirstCondition(std::ostream& out, const std::vector<SeriesUnder>& conditions)
+{
+    if (conditions.size() < 2)
+    {
+        return;
+    }
+    constexpr std::size_t labelWidth = 28;
+    constexpr std::size_t columnWidth = 20;
+    const auto& first = conditions.front();
+    out << "Medians against the same program's under " << first.condition.name << ":\n";
+    for (std::size_t c = 1; c < conditions.size(); ++c)
+    {
+        const auto& under = conditions[c];
+        out << '\n' << Padded(under.condition.name, labelWidth);
+        for (const auto& s : under.series)
+        {
+            out << Padded(s.subject.name, columnWidth);
+        }
+        out << '\n';
+        for (const auto& figure : kFigures)
+        {
+            out << Padded(figure.label, labelWidth);
+            for (std::size_t i = 0; i < under.series.size(); ++i)
+            {
+                const double before = Median(ValuesOf(first.series[i], figure.field));
+                const double now = Median(ValuesOf(under.series[i], figure.field));
+                out << Padded(Format("%.2f", now / before), columnWidth);
+            }
+            out << '\n';
+        }
+    }
+}
+
 void PrintResidentOverTime(std::ostream& out, const std::vector<int>& checkpoints,
                            const std::vector<ResidentOverTime>& rows)
 {

@@ -19,6 +19,16 @@ struct Series
 // takes against each of the others (its floors), as ratios of medians and of minimums.
 void PrintStartAndPress(std::ostream& out, const std::vector<Series>& series);
 
+// The same programs measured under one condition of the run.
+struct SeriesUnder
+{
+    Condition condition;
+    std::vector<Series> series;
+};
+
+// Each program's medians under each later condition against its own under the first.
+void PrintAgainstFirstCondition(std::ostream& out, const std::vector<SeriesUnder>& conditions);
+
 struct ResidentOverTime
 {
     Subject subject;

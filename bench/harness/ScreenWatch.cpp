@@ -99,10 +99,41 @@ struct ScreenWatch::Native
         return Rect{x, y, attributes.width, attributes.height};
     }
 
+    Window ParentOf(Window window) const
+    {
+        Window treeRoot = 0;
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        const bool asked = XQueryTree(display, window, &treeRoot, &parent, &children, &count) != 0;
+        if (children != nullptr)
+        {
+            XFree(children);
+        }
+        return asked ? parent : 0;
+    }
+
+    // The client a top-level window frames. kwin puts the client in a window of its own inside
+    // the frame, so the window it was reparented into may lie deeper than the frame itself.
+    Window ClientOf(Window top) const
+    {
+        for (const auto& [parent, client] : clientOfFrame)
+        {
+            for (Window w = parent; w != 0 && w != root; w = ParentOf(w))
+            {
+                if (w == top)
+                {
+                    return client;
+                }
+            }
+        }
+        return top;
+    }
+
     void OnMapped(Window top, Clock::time_point at)
     {
         const auto frame = clientOfFrame.find(top);
-        const Window client = frame == clientOfFrame.end() ? top : frame->second;
+        const Window client = frame == clientOfFrame.end() ? ClientOf(top) : frame->second;
         std::string title = TitleOf(client);
         if (title.empty())
         {
@@ -120,6 +151,24 @@ struct ScreenWatch::Native
             return; // gone again already
         }
         shown.push_back({client, top, std::move(title), at, *clientArea, *outerArea, false});
+    }
+
+    // A window manager may move a frame once it has mapped it (kwin does, as it places it).
+    void OnMoved(Window top)
+    {
+        for (auto& window : shown)
+        {
+            if (window.top == top && !window.gone)
+            {
+                const auto clientArea = AreaOf(window.client);
+                const auto outerArea = AreaOf(top);
+                if (clientArea && outerArea)
+                {
+                    window.clientArea = *clientArea;
+                    window.outerArea = *outerArea;
+                }
+            }
+        }
     }
 
     void OnHidden(Window top)
@@ -155,6 +204,12 @@ struct ScreenWatch::Native
             if (IsTopLevelEvent(event.xmap.event))
             {
                 OnMapped(event.xmap.window, at);
+            }
+            break;
+        case ConfigureNotify:
+            if (IsTopLevelEvent(event.xconfigure.event))
+            {
+                OnMoved(event.xconfigure.window);
             }
             break;
         case UnmapNotify:

@@ -2,14 +2,17 @@
 // that no toolkit beats, and a bare Qt window with the same widgets, which is what the toolkit
 // costs on its own. Absolute times vary on a shared machine; the ratios within one run are
 // the figures.
+#include "FontSets.h"
 #include "Options.h"
 #include "Report.h"
 #include "xdrive/Program.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <exception>
 #include <iostream>
+#include <optional>
 #include <thread>
 
 namespace
@@ -66,30 +69,61 @@ private:
     std::filesystem::path prefix_;
 };
 
+// The run's header names each font set with the number of files fontconfig lists in it.
+std::string FontSetsNamed(const bench::Options& options, const std::filesystem::path& smallSet)
+{
+    std::string text;
+    for (const auto& name : options.fontSets)
+    {
+        const auto file = name == "small" ? smallSet : std::filesystem::path();
+        text += (text.empty() ? "; fonts: " : ", ") + name + " (" +
+                std::to_string(bench::FontFilesListed(file)) + " files)";
+    }
+    return text;
+}
+
 int Run(const bench::Options& options)
 {
     const PersistentWineServer wineServer(options.subjects);
+    std::optional<bench::SmallFontSet> smallFontSet;
+    if (std::count(options.fontSets.begin(), options.fontSets.end(), "small") > 0)
+    {
+        smallFontSet.emplace();
+    }
+    const auto smallSet =
+        smallFontSet ? smallFontSet->ConfigurationFile() : std::filesystem::path();
+    const auto conditions = bench::ConditionsOf(options, smallSet);
     std::cout << "classdemo-bench, " << NowUtc() << ", " << std::thread::hardware_concurrency()
               << " CPUs: " << options.rounds << " interleaved rounds after " << options.warmUps
               << " warm-up, quiet after " << options.settings.quiet.count() << " ms, "
-              << (options.settings.sessionBus ? "a" : "no") << " session bus\n\n"
+              << (options.settings.sessionBus ? "a" : "no") << " session bus"
+              << FontSetsNamed(options, smallSet) << "\n\n"
               << std::flush;
 
-    std::vector<bench::Series> series;
-    for (const auto& subject : options.subjects)
+    std::vector<bench::SeriesUnder> measured;
+    for (const auto& condition : conditions)
     {
-        series.push_back({subject, {}});
+        measured.push_back({condition, {}});
+        for (const auto& subject : options.subjects)
+        {
+            measured.back().series.push_back({subject, {}});
+        }
     }
+    const std::size_t perRound = conditions.size() * options.subjects.size();
     const int total = options.rounds > 0 ? options.warmUps + options.rounds : 0;
     for (int round = 0; round < total; ++round)
     {
         std::cerr << "round " << round + 1 << "/" << total
                   << (round < options.warmUps ? " (warm-up)" : "") << "\n";
         // Each round starts with the next program, so that none always runs first.
-        for (std::size_t k = 0; k < series.size(); ++k)
+        for (std::size_t k = 0; k < perRound; ++k)
         {
-            auto& s = series[(k + static_cast<std::size_t>(round)) % series.size()];
-            const auto result = bench::MeasureStartAndPress(s.subject, options.settings);
+            const std::size_t next = (k + static_cast<std::size_t>(round)) % perRound;
+            auto& under = measured[next / options.subjects.size()];
+            auto& s = under.series[next % options.subjects.size()];
+            auto settings = options.settings;
+            settings.condition = under.condition;
+            const auto result = bench::MeasureStartAndPress(s.subject, settings);
             if (round >= options.warmUps)
             {
                 s.runs.push_back(result);
@@ -98,7 +132,16 @@ int Run(const bench::Options& options)
     }
     if (options.rounds > 0)
     {
-        bench::PrintStartAndPress(std::cout, series);
+        for (const auto& under : measured)
+        {
+            if (!under.condition.name.empty())
+            {
+                std::cout << "Under " << under.condition.name << ":\n";
+            }
+            bench::PrintStartAndPress(std::cout, under.series);
+            std::cout << '\n';
+        }
+        bench::PrintAgainstFirstCondition(std::cout, measured);
     }
 
     if (!options.checkpoints.empty())
@@ -111,8 +154,10 @@ int Run(const bench::Options& options)
             {
                 continue; // its box holds no X focus to drive it by, see --help
             }
+            auto settings = options.settings;
+            settings.condition = conditions.front();
             rows.push_back({subject, bench::MeasureResidentOverDemonstrations(
-                                         subject, options.settings, options.checkpoints)});
+                                         subject, settings, options.checkpoints)});
         }
         std::cout << '\n';
         bench::PrintResidentOverTime(std::cout, options.checkpoints, rows);

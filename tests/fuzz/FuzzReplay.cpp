@@ -1,5 +1,6 @@
-// Gives a fuzz target's entry point every input kept in the folders named on
-// the command line: its seeds and each input that once made it fail. A failure
+// Gives a fuzz target's entry point every input named on the command line, as
+// a file or as the folder it is kept in: its seeds and each input that once
+// made it fail. A failure
 // now ends this program as it ended the fuzzer: by a crash, an abort, an
 // uncaught exception or a sanitizer's report.
 #include <algorithm>
@@ -18,7 +19,11 @@ int main(int argc, char** argv)
     std::vector<std::filesystem::path> inputs;
     for (int i = 1; i < argc; ++i)
     {
-        if (std::filesystem::is_directory(argv[i]))
+        if (std::filesystem::is_regular_file(argv[i]))
+        {
+            inputs.emplace_back(argv[i]);
+        }
+        else if (std::filesystem::is_directory(argv[i]))
         {
             for (const auto& entry : std::filesystem::directory_iterator(argv[i]))
             {

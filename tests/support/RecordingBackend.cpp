@@ -64,10 +64,8 @@ class RecordingBackend::WindowSystem final : public forms::backend::WindowSystem
 public:
     explicit WindowSystem(RecordingBackend& backend) : backend_(backend) {}
 
-    int PixelsPerInchAt(const forms::Bounds&) const override
-    {
-        return backend_.ScreenPixelsPerInch;
-    }
+    // Every screen has the density layouts are stored at.
+    int PixelsPerInchAt(const forms::Bounds&) const override { return 96; }
 
     std::unique_ptr<forms::backend::WindowPeer>
     MakeWindow(forms::backend::WindowEvents events) override

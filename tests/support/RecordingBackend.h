@@ -78,8 +78,6 @@ public:
     static void ChangeDensity(Window& window, int pixelsPerInch);
 
     bool WindowSystemStarted() const { return started_; }
-    // The density of every screen.
-    int ScreenPixelsPerInch = 96;
     const std::vector<std::shared_ptr<Window>>& Windows() const { return windows_; }
     const std::vector<Box>& Boxes() const { return boxes_; }
     int Runs() const { return runs_; }

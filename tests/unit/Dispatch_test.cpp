@@ -5,11 +5,13 @@
 #include "ProbeForm.h"
 #include "TForm1.h"
 #include "expected/Cp949Texts.h"
+#include "expected/Program.h"
 #include "forms/LayoutBinder.h"
 #include "text/Cp949.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -112,29 +114,34 @@ protected:
     }
 };
 
+// The facts write each of a report's line breaks as '\n'; the report itself
+// breaks its lines with carriage returns.
+std::u16string ReportOf(const expected::Button& button)
+{
+    std::u16string report(button.boxTextUtf16);
+    std::replace(report.begin(), report.end(), u'\n', u'\r');
+    return report;
+}
+
 TEST_F(MainWindow, EachButtonShowsItsReportUnderItsCaption)
 {
-    const struct
+    ASSERT_EQ(LastWindow().buttons.size(), expected::kButtons.size());
+    for (std::size_t i = 0; i < expected::kButtons.size(); ++i)
     {
-        std::size_t button;
-        const char* caption;
-        std::string report;
-    } cases[] = {
-        {0, cp949::kButton1BoxTitle, cp949::kButton1BoxText},
-        {0, cp949::kButton1BoxTitle, cp949::kButton1BoxText}, // the same again
-        {1, cp949::kButton2BoxTitle, cp949::kButton2BoxText},
-    };
-    for (const auto& c : cases)
-    {
-        const std::size_t before = backend_.Boxes().size();
-        RecordingBackend::Click(Button(c.button));
+        const expected::Button& shows = expected::kButtons[i];
+        // The same again: nothing survives from one click to the next.
+        for (int click = 0; click < 2; ++click)
+        {
+            const std::size_t before = backend_.Boxes().size();
+            RecordingBackend::Click(Button(i));
 
-        ASSERT_EQ(backend_.Boxes().size(), before + 1) << "one click, one box";
-        const Box& box = backend_.Boxes().back();
-        // The warning box with one OK button and no owner.
-        EXPECT_EQ(box.kind, Box::kMessage);
-        EXPECT_EQ(box.caption, Cp949FromHex(c.caption));
-        EXPECT_EQ(box.text, Cp949FromHex(c.report));
+            ASSERT_EQ(backend_.Boxes().size(), before + 1) << "one click, one box";
+            const Box& box = backend_.Boxes().back();
+            // The warning box with one OK button and no owner.
+            EXPECT_EQ(box.kind, Box::kMessage) << shows.name;
+            EXPECT_EQ(box.caption, shows.boxTitleUtf16) << shows.name;
+            EXPECT_EQ(box.text, ReportOf(shows)) << shows.name;
+        }
     }
 }
 

@@ -42,24 +42,24 @@ TEST_F(Layout, TheProgramsWindowIsWhatItsLayoutSays)
                                         0,
                                         forms::SystemColor::WindowText};
     EXPECT_EQ(window.font, font);
-    ASSERT_EQ(window.buttons.size(), 2U);
-    const struct
+    ASSERT_EQ(window.buttons.size(), expected::kButtons.size());
+    // The layout's buttons are the form's fields, in the order placed.
+    EXPECT_EQ(Form1->Children(), (std::vector<forms::Widget*>{Form1->Button1, Form1->Button2}));
+    std::vector<const RecordingBackend::Button*> inOrder;
+    for (std::size_t i = 0; i < expected::kButtons.size(); ++i)
     {
-        TButton* field;
-        const expected::Button& button;
-    } buttons[] = {{Form1->Button1, expected::kButton1}, {Form1->Button2, expected::kButton2}};
-    for (std::size_t i = 0; i < 2; ++i)
-    {
+        const expected::Button& shows = expected::kButtons[i];
         const RecordingBackend::Button& shown = *window.buttons[i];
-        const std::u16string caption(buttons[i].button.captionUtf16);
-        ASSERT_NE(buttons[i].field, nullptr);
-        EXPECT_EQ(buttons[i].field->Caption(), caption);
-        EXPECT_EQ(shown.bounds, BoundsOf(buttons[i].button.area));
-        EXPECT_EQ(shown.caption, caption);
+        const auto* button = dynamic_cast<const TButton*>(Form1->Children().at(i));
+        ASSERT_NE(button, nullptr) << shows.name;
+        EXPECT_EQ(button->Name(), shows.name);
+        EXPECT_EQ(button->Caption(), shows.captionUtf16) << shows.name;
+        EXPECT_EQ(shown.bounds, BoundsOf(shows.area)) << shows.name;
+        EXPECT_EQ(shown.caption, shows.captionUtf16) << shows.name;
         EXPECT_EQ(shown.font, font) << "buttons take the window's font";
+        inOrder.push_back(&shown);
     }
-    EXPECT_EQ(window.tabOrder, (std::vector<const RecordingBackend::Button*>{
-                                   window.buttons[0].get(), window.buttons[1].get()}));
+    EXPECT_EQ(window.tabOrder, inOrder);
     EXPECT_FALSE(window.visible) << "a form shows only when asked";
 }
 
@@ -204,12 +204,15 @@ TEST_F(Layout, ADensityChangeScalesFromTheStoredLayout)
         int fontHeight;
     } steps[] = {
         {144, {210, 111, 921, 288}, {60, 60, 698, 38}, {60, 132, 698, 38}, -18},
-        {96, {210, 111, 614, 192}, {40, 40, 465, 25}, {40, 88, 465, 25}, -12},
+        // At the density the layout is stored at, its own rectangles.
+        {96, BoundsOf(expected::kMainWindowArea), BoundsOf(expected::kButton1.area),
+         BoundsOf(expected::kButton2.area), -12},
         // 614 * 1.25 and 25 * 1.25 round; going on from here must not add up.
         {120, {210, 111, 768, 240}, {50, 50, 581, 31}, {50, 110, 581, 31}, -15},
         {144, {210, 111, 921, 288}, {60, 60, 698, 38}, {60, 132, 698, 38}, -18},
         {192, {210, 111, 1228, 384}, {80, 80, 930, 50}, {80, 176, 930, 50}, -24},
-        {96, {210, 111, 614, 192}, {40, 40, 465, 25}, {40, 88, 465, 25}, -12},
+        {96, BoundsOf(expected::kMainWindowArea), BoundsOf(expected::kButton1.area),
+         BoundsOf(expected::kButton2.area), -12},
     };
     for (const auto& step : steps)
     {
@@ -226,6 +229,40 @@ TEST_F(Layout, ADensityChangeScalesFromTheStoredLayout)
         EXPECT_EQ(window.buttons.at(1)->font.pixelSize, -step.fontHeight) << at;
         EXPECT_EQ(Form1->PixelsPerInch(), step.pixelsPerInch) << at;
     }
+}
+
+// A button and its form: either may go first, and the one left never reaches
+// what went with the other.
+TEST_F(Layout, AButtonAndItsFormMayEachGoFirst)
+{
+    {
+        TProbeForm form(&application_);
+        application_.OpenWindow(form);
+        auto* first = new TButton(&form);
+        first->SetParent(&form);
+        auto* second = new TButton(&form);
+        second->SetParent(&form);
+        const RecordingBackend::Window& window = LastWindow();
+        Free(first);
+        EXPECT_FALSE(window.buttons.at(0)->alive) << "its peer goes with it";
+        EXPECT_EQ(form.Children(), (std::vector<forms::Widget*>{second}));
+        form.ScaleTo(192);
+        EXPECT_EQ(window.buttons.at(1)->bounds, (forms::Bounds{0, 0, 150, 50}));
+    }
+    TButton elsewhere(nullptr);
+    const RecordingBackend::Button* shown = nullptr;
+    {
+        TProbeForm form(&application_);
+        application_.OpenWindow(form);
+        elsewhere.SetParent(&form);
+        shown = LastWindow().buttons.at(0).get();
+        EXPECT_EQ(elsewhere.Parent(), &form);
+    }
+    EXPECT_EQ(elsewhere.Parent(), nullptr);
+    EXPECT_EQ(elsewhere.Peer(), nullptr);
+    EXPECT_FALSE(shown->alive);
+    elsewhere.SetCaption(u"still usable");
+    elsewhere.SetTabOrder(3);
 }
 
 // The layer resolves the stored font once: a backend gets the height in pixels,

@@ -25,6 +25,29 @@ TEST(Utf8, DecodesEachLengthOfSequenceAtItsEdges)
     for (const auto& c : cases)
     {
         EXPECT_EQ(text::DecodeUtf8(c.bytes), c.text) << c.bytes;
+        EXPECT_EQ(text::EncodeUtf8(c.text), c.bytes) << c.bytes;
+    }
+}
+
+// Half a pair alone, at either end and inside, has no UTF-8 form.
+TEST(Utf8, EncodesHalfASurrogatePairAloneAsTheReplacementCharacter)
+{
+    const struct
+    {
+        std::u16string text;
+        std::string bytes;
+    } cases[] = {
+        {u"\xD800", "\xEF\xBF\xBD"},
+        {u"a\xDC00", "a\xEF\xBF\xBD"},
+        {u"\xDC00\xD800", "\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {u"\xDBFF"
+         u"b",
+         "\xEF\xBF\xBD"
+         "b"},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(text::EncodeUtf8(c.text), c.bytes) << testing::PrintToString(c.text);
     }
 }
 

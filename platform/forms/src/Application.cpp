@@ -2,11 +2,10 @@
 
 #include "forms/LayoutBinder.h"
 #include "forms/NameTable.h"
+#include "forms/SameName.h"
 #include "forms/backend/Backend.h"
 #include "text/Cp949.h"
 
-#include <algorithm>
-#include <cctype>
 #include <new>
 
 TApplication* Application = nullptr;
@@ -71,9 +70,7 @@ void TApplication::OpenWindow(TForm& form)
 void TApplication::ReadLayout(TForm& form)
 {
     const forms::NameTable& names = form.Names();
-    std::string resource(names.ClassName());
-    std::transform(resource.begin(), resource.end(), resource.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    const std::string resource = forms::FoldedName(names.ClassName());
     const std::string_view layout = platform_->Resource(resource);
     if (layout.empty())
     {

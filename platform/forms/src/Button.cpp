@@ -1,28 +1,13 @@
 #include "forms/Button.h"
 
 #include "Typeface.h"
+#include "forms/Density.h"
 
 #include "forms/backend/Backend.h"
 
-TButton::TButton(forms::Component* owner) : forms::Component(owner) {}
+TButton::TButton(forms::Component* owner) : forms::Widget(owner) {}
 
-TButton::~TButton()
-{
-    if (parent_ != nullptr)
-    {
-        parent_->RemoveButton(*this);
-    }
-}
-
-void TButton::SetParent(forms::ButtonParent* parent)
-{
-    if (parent_ != nullptr || parent == nullptr)
-    {
-        return;
-    }
-    parent_ = parent;
-    parent->AddButton(*this);
-}
+TButton::~TButton() = default;
 
 void TButton::AttachPeer(std::unique_ptr<forms::backend::ButtonPeer> peer)
 {
@@ -32,10 +17,22 @@ void TButton::AttachPeer(std::unique_ptr<forms::backend::ButtonPeer> peer)
     peer_->SetFont(forms::TypefaceFor(font_));
 }
 
-void TButton::Detach() noexcept
+void TButton::ParentGone() noexcept
 {
     peer_.reset();
-    parent_ = nullptr;
+}
+
+void TButton::ScaleTo(int pixelsPerInch, int fromPixelsPerInch)
+{
+    if (!stored_)
+    {
+        stored_ = bounds_;
+    }
+    const auto scaled = [pixelsPerInch, fromPixelsPerInch](int value) {
+        return forms::ScaledToDensity(value, pixelsPerInch, fromPixelsPerInch);
+    };
+    SetBounds({scaled(stored_->left), scaled(stored_->top), scaled(stored_->width),
+               scaled(stored_->height)});
 }
 
 void TButton::SetBounds(const forms::Bounds& bounds)
@@ -59,10 +56,7 @@ void TButton::SetCaption(std::u16string caption)
 void TButton::SetTabOrder(int tabOrder)
 {
     tabOrder_ = tabOrder;
-    if (parent_ != nullptr)
-    {
-        parent_->TabOrderChanged();
-    }
+    Reordered();
 }
 
 void TButton::SetFont(const forms::Font& font)

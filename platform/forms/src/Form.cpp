@@ -8,17 +8,27 @@
 #include <algorithm>
 #include <limits>
 
-TForm::TForm(forms::Component* owner) : forms::Component(owner) {}
+TForm::TForm(forms::Component* owner) : forms::Widget(owner) {}
 
 TForm::~TForm()
 {
     // The buttons live on this window: they go before it does, and any owned
     // elsewhere let go of it.
     DestroyComponents();
-    for (TButton* button : buttons_)
+    ReleaseChildren();
+}
+
+std::vector<TButton*> TForm::Buttons() const
+{
+    std::vector<TButton*> buttons;
+    for (forms::Widget* child : Children())
     {
-        button->Detach();
+        if (auto* button = dynamic_cast<TButton*>(child))
+        {
+            buttons.push_back(button);
+        }
     }
+    return buttons;
 }
 
 void TForm::AttachWindow(std::unique_ptr<forms::backend::WindowPeer> window,
@@ -30,11 +40,11 @@ void TForm::AttachWindow(std::unique_ptr<forms::backend::WindowPeer> window,
     window_->SetCaption(caption_);
     window_->SetColor(color_);
     window_->SetFont(forms::TypefaceFor(font_));
-    for (TButton* button : buttons_)
+    for (TButton* button : Buttons())
     {
         GiveButtonItsPeer(*button);
     }
-    TabOrderChanged();
+    ApplyTabOrder();
 }
 
 void TForm::SetBounds(const forms::Bounds& bounds)
@@ -71,7 +81,7 @@ void TForm::SetFont(const forms::Font& font)
     {
         window_->SetFont(forms::TypefaceFor(font_));
     }
-    for (TButton* button : buttons_)
+    for (TButton* button : Buttons())
     {
         button->SetFont(font_);
     }
@@ -102,22 +112,15 @@ void TForm::ScaleTo(int pixelsPerInch)
     }
     if (!stored_)
     {
-        StoredLayout stored{pixelsPerInch_, bounds_.width, bounds_.height, font_.Height, {}};
-        stored.buttons.reserve(buttons_.size());
-        for (TButton* button : buttons_)
-        {
-            stored.buttons.emplace_back(button, button->BoundsRect());
-        }
-        stored_ = std::move(stored);
+        stored_ = StoredLayout{pixelsPerInch_, bounds_.width, bounds_.height, font_.Height};
     }
     const auto scaled = [this, pixelsPerInch](int value) {
         return forms::ScaledToDensity(value, pixelsPerInch, stored_->pixelsPerInch);
     };
     SetBounds({bounds_.left, bounds_.top, scaled(stored_->width), scaled(stored_->height)});
-    for (const auto& [button, bounds] : stored_->buttons)
+    for (TButton* button : Buttons())
     {
-        button->SetBounds(
-            {scaled(bounds.left), scaled(bounds.top), scaled(bounds.width), scaled(bounds.height)});
+        button->ScaleTo(pixelsPerInch, stored_->pixelsPerInch);
     }
     forms::Font font = font_;
     font.Height = scaled(stored_->fontHeight);
@@ -126,15 +129,24 @@ void TForm::ScaleTo(int pixelsPerInch)
     pixelsPerInch_ = pixelsPerInch;
 }
 
-void TForm::AddButton(TButton& button)
+void TForm::ChildAdded(forms::Widget& child)
 {
-    buttons_.push_back(&button);
-    button.SetFont(font_);
+    auto* button = dynamic_cast<TButton*>(&child);
+    if (button == nullptr)
+    {
+        return;
+    }
+    button->SetFont(font_);
     if (window_)
     {
-        GiveButtonItsPeer(button);
-        TabOrderChanged();
+        GiveButtonItsPeer(*button);
+        ApplyTabOrder();
     }
+}
+
+void TForm::ChildReordered(forms::Widget&)
+{
+    ApplyTabOrder();
 }
 
 void TForm::GiveButtonItsPeer(TButton& button)
@@ -143,23 +155,13 @@ void TForm::GiveButtonItsPeer(TButton& button)
         [boundary = boundary_, &button]() noexcept { boundary([&button] { button.Click(); }); }));
 }
 
-void TForm::RemoveButton(TButton& button) noexcept
-{
-    std::erase(buttons_, &button);
-    if (stored_)
-    {
-        std::erase_if(stored_->buttons,
-                      [&button](const auto& entry) { return entry.first == &button; });
-    }
-}
-
-void TForm::TabOrderChanged()
+void TForm::ApplyTabOrder()
 {
     if (!window_)
     {
         return;
     }
-    std::vector<TButton*> ordered = buttons_;
+    std::vector<TButton*> ordered = Buttons();
     // Buttons without a tab order follow those with one, in the order placed.
     std::stable_sort(ordered.begin(), ordered.end(), [](const TButton* a, const TButton* b) {
         const auto key = [](const TButton* button) {

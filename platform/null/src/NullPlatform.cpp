@@ -1,13 +1,28 @@
 #include "nullbackend/NullPlatform.h"
 
 #include "forms/backend/EmbeddedResources.h"
+#include "text/Utf8.h"
 
+#include <cstdio>
 #include <utility>
 
 namespace nullbackend
 {
 namespace
 {
+
+// With no screen, a failure goes to standard error.
+void WriteFailure(std::u16string_view message) noexcept
+{
+    try
+    {
+        std::fprintf(stderr, "%s\n", text::EncodeUtf8(message).c_str());
+    }
+    catch (...)
+    {
+        std::fprintf(stderr, "The program failed.\n");
+    }
+}
 
 class NullButton final : public forms::backend::ButtonPeer
 {
@@ -52,7 +67,7 @@ public:
     void Run() override {}
     void Quit() override {}
     void ShowMessageBox(const forms::backend::BoxRequest&) override {}
-    void ShowError(std::u16string_view) override {}
+    void ShowError(std::u16string_view message) override { WriteFailure(message); }
 };
 
 class NullPlatform final : public forms::backend::Platform
@@ -62,7 +77,7 @@ public:
     {
         return forms::backend::EmbeddedResource(name);
     }
-    void ReportFailure(std::u16string_view) noexcept override {}
+    void ReportFailure(std::u16string_view message) noexcept override { WriteFailure(message); }
     std::unique_ptr<forms::backend::WindowSystem> StartWindowSystem() override
     {
         return std::make_unique<NullWindowSystem>();

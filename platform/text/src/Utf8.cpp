@@ -85,4 +85,47 @@ std::optional<std::u16string> DecodeUtf8(std::string_view bytes)
     return decoded;
 }
 
+std::string EncodeUtf8(std::u16string_view text)
+{
+    std::string bytes;
+    bytes.reserve(text.size());
+    const auto put = [&bytes](std::uint32_t bits) { bytes.push_back(static_cast<char>(bits)); };
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        std::uint32_t code = text[i];
+        if (code >= 0xD800U && code <= 0xDBFFU && i + 1 < text.size() && text[i + 1] >= 0xDC00U &&
+            text[i + 1] <= 0xDFFFU)
+        {
+            code = 0x10000U + ((code - 0xD800U) << 10U) + (text[++i] - 0xDC00U);
+        }
+        else if (code >= 0xD800U && code <= 0xDFFFU)
+        {
+            code = 0xFFFDU;
+        }
+        if (code < 0x80U)
+        {
+            put(code);
+        }
+        else if (code < 0x800U)
+        {
+            put(0xC0U | (code >> 6U));
+            put(0x80U | (code & 0x3FU));
+        }
+        else if (code < 0x10000U)
+        {
+            put(0xE0U | (code >> 12U));
+            put(0x80U | ((code >> 6U) & 0x3FU));
+            put(0x80U | (code & 0x3FU));
+        }
+        else
+        {
+            put(0xF0U | (code >> 18U));
+            put(0x80U | ((code >> 12U) & 0x3FU));
+            put(0x80U | ((code >> 6U) & 0x3FU));
+            put(0x80U | (code & 0x3FU));
+        }
+    }
+    return bytes;
+}
+
 } // namespace text

@@ -1,52 +1,34 @@
 #pragma once
 
-#include "forms/Component.h"
 #include "forms/Graphics.h"
+#include "forms/Widget.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
-class TButton;
-
-namespace forms
-{
-
-namespace backend
+namespace forms::backend
 {
 class ButtonPeer;
 }
 
-// What a button is placed on: it gives the button its peer on the screen, and
-// keeps its buttons in tab order. A form is one.
-class ButtonParent
-{
-public:
-    virtual void AddButton(TButton& button) = 0;
-    virtual void RemoveButton(TButton& button) noexcept = 0;
-    virtual void TabOrderChanged() = 0;
-
-protected:
-    ~ButtonParent() = default;
-};
-
-} // namespace forms
-
 // What a click calls: the handler receives the component that was clicked.
 using ClickHandler = std::function<void(TObject* Sender)>;
 
-class TButton : public forms::Component
+// A button: placed on a form (SetParent), it shows on the form's window.
+class TButton : public forms::Widget
 {
 public:
     explicit TButton(forms::Component* owner);
     ~TButton() override;
 
-    // Puts the button on a form's window; until then it has nothing to show.
-    void SetParent(forms::ButtonParent* parent);
-    forms::ButtonParent* Parent() const noexcept { return parent_; }
-
     const forms::Bounds& BoundsRect() const noexcept { return bounds_; }
     void SetBounds(const forms::Bounds& bounds);
+    // Lays the button out for a screen of this density from the bounds it
+    // had, at fromPixelsPerInch, when it was first scaled, so that no
+    // rounding builds up.
+    void ScaleTo(int pixelsPerInch, int fromPixelsPerInch);
     const std::u16string& Caption() const noexcept { return caption_; }
     void SetCaption(std::u16string caption);
     int TabOrder() const noexcept { return tabOrder_; }
@@ -60,15 +42,17 @@ public:
     void Click();
 
     // From the parent: what shows the button from now on, given all the
-    // button holds; and, when the parent goes first, nothing any more.
+    // button holds.
     void AttachPeer(std::unique_ptr<forms::backend::ButtonPeer> peer);
-    void Detach() noexcept;
     // What shows the button now, or null while it has nothing to show.
     forms::backend::ButtonPeer* Peer() const noexcept { return peer_.get(); }
 
+protected:
+    void ParentGone() noexcept override;
+
 private:
-    forms::ButtonParent* parent_ = nullptr;
     forms::Bounds bounds_{0, 0, 75, 25};
+    std::optional<forms::Bounds> stored_;
     std::u16string caption_;
     int tabOrder_ = -1;
     forms::Font font_;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "forms/Button.h"
-#include "forms/Component.h"
 #include "forms/Graphics.h"
+#include "forms/Widget.h"
 
 #include <functional>
 #include <memory>
@@ -29,7 +29,7 @@ using CallbackBoundary = std::function<void(const std::function<void()>& work)>;
 // A top-level window laid out from a stored layout. A form class makes its
 // components and handlers known to the layout through Names(). It shows
 // nothing until it is given its window (TApplication does, see OpenWindow).
-class TForm : public forms::Component, public forms::ButtonParent
+class TForm : public forms::Widget
 {
 public:
     explicit TForm(forms::Component* owner);
@@ -61,9 +61,6 @@ public:
     // As the user's close would.
     void Close();
 
-    // The buttons placed on this window, in the order they were placed.
-    const std::vector<TButton*>& Buttons() const noexcept { return buttons_; }
-
     // What shows the form from now on, given all the form holds; its buttons'
     // clicks run inside boundary.
     void AttachWindow(std::unique_ptr<forms::backend::WindowPeer> window,
@@ -71,21 +68,23 @@ public:
 
     virtual const forms::NameTable& Names() const;
 
-    void AddButton(TButton& button) override;
-    void RemoveButton(TButton& button) noexcept override;
-    void TabOrderChanged() override;
+protected:
+    void ChildAdded(forms::Widget& child) override;
+    void ChildReordered(forms::Widget& child) override;
 
 private:
+    // The buttons placed on this window, in the order they were placed.
+    std::vector<TButton*> Buttons() const;
     void GiveButtonItsPeer(TButton& button);
+    void ApplyTabOrder();
 
-    // What the layout said, at the density it names.
+    // What the layout said, at the density it names; each button keeps its own.
     struct StoredLayout
     {
         int pixelsPerInch;
         int width;
         int height;
         int fontHeight;
-        std::vector<std::pair<TButton*, forms::Bounds>> buttons;
     };
 
     forms::Bounds bounds_{0, 0, 320, 240};
@@ -93,7 +92,6 @@ private:
     forms::Color color_ = forms::SystemColor::ButtonFace;
     forms::Font font_;
     int pixelsPerInch_ = 96;
-    std::vector<TButton*> buttons_;
     std::optional<StoredLayout> stored_;
     forms::CallbackBoundary boundary_;
     std::unique_ptr<forms::backend::WindowPeer> window_;

@@ -11,7 +11,8 @@ class Text
 {
 public:
     Text() = default;
-    // Implicit, so that literals join texts as they do in the original code.
+    // Implicit, so that a literal joins a text with + (Text("a") + "b"), which
+    // is how the program builds its report.
     Text(const char* zeroTerminated);
     explicit Text(std::string_view bytes);
     Text(const Text& other);

@@ -228,25 +228,19 @@ std::uint64_t FormLexer::ScanMagnitude(bool hex)
 void FormLexer::RejectNumberTail(std::size_t start, bool hex)
 {
     const char next = At(pos_);
-    if (!hex && ((next == '.' && IsDigit(At(pos_ + 1))) || next == 'e' || next == 'E'))
+    const bool decimalTail = !hex && next == '.' && IsDigit(At(pos_ + 1));
+    if (!decimalTail && !IsNameChar(next))
     {
-        // Take in the rest of the number, exponent sign included, for the message.
-        for (char prev = next;
-             IsNameChar(At(pos_)) || At(pos_) == '.' ||
-             ((At(pos_) == '+' || At(pos_) == '-') && (prev == 'e' || prev == 'E'));)
-        {
-            prev = text_[pos_++];
-        }
-        Fail(line_, "floating-point value " + std::string(From(start)) + " is not supported");
+        return;
     }
-    if (IsNameChar(next))
+    // Take in the rest of the number, an exponent's sign included, for the message.
+    for (char prev = next;
+         IsNameChar(At(pos_)) || (!hex && At(pos_) == '.') ||
+         (!hex && (At(pos_) == '+' || At(pos_) == '-') && (prev == 'e' || prev == 'E'));)
     {
-        while (IsNameChar(At(pos_)))
-        {
-            ++pos_;
-        }
-        Fail(line_, "malformed number " + std::string(From(start)));
+        prev = text_[pos_++];
     }
+    Fail(line_, "malformed number " + std::string(From(start)));
 }
 
 // Quoted pieces and #codes written side by side make one string.

@@ -59,12 +59,11 @@ class Parser
 public:
     Parser(std::string_view text, std::string_view resource) : lexer_(text, resource) {}
 
-    ObjectText ReadLayout()
+    ObjectText ReadWholeText()
     {
         const Token first = NextToken();
         if (!first.IsKeyword("object"))
         {
-            RejectInheritedOrInline(first);
             Fail(first.line, "expected 'object' at the start, found " + first.Describe());
         }
         ObjectText root = ReadObject(first, 1);
@@ -98,14 +97,6 @@ private:
         Token token = std::move(*peeked_);
         peeked_.reset();
         return token;
-    }
-
-    void RejectInheritedOrInline(const Token& token) const
-    {
-        if (token.IsKeyword("inherited") || token.IsKeyword("inline"))
-        {
-            Fail(token.line, "'" + FoldedName(token.text) + "' objects are not supported");
-        }
     }
 
     // The header stays on the line of `object`, so a missing part is reported there
@@ -174,7 +165,6 @@ private:
         const Token& equals = Peek();
         if (!equals.IsSymbol('=') || equals.line != name.line)
         {
-            RejectInheritedOrInline(name);
             Fail(name.line, "expected '=' after property " + name.text);
         }
         const auto [first, added] = seen.emplace(FoldedName(name.text), name.line);
@@ -197,13 +187,9 @@ private:
         case TokenKind::String:
             return ReadContinuedString(std::move(token));
         case TokenKind::Name:
-            if (token.IsKeyword("end") || token.IsKeyword("object"))
+            if (token.IsKeyword("end") || token.IsKeyword("object") || !token.IsPlainName())
             {
                 break;
-            }
-            if (!token.IsPlainName())
-            {
-                Fail(token.line, "dotted name " + token.text + " is not supported as a value");
             }
             return Identifier{token.text};
         case TokenKind::Symbol:
@@ -211,30 +197,12 @@ private:
             {
                 return ReadSet();
             }
-            RejectUnsupportedValue(token);
             break;
         case TokenKind::End:
             break;
         }
         Fail(token.line,
              "expected a value for property " + property.text + ", found " + token.Describe());
-    }
-
-    // Value forms the stored syntax has that no layout of ours needs.
-    void RejectUnsupportedValue(const Token& token) const
-    {
-        if (token.IsSymbol('{'))
-        {
-            Fail(token.line, "binary data in '{...}' is not supported");
-        }
-        if (token.IsSymbol('<'))
-        {
-            Fail(token.line, "collections in '<...>' are not supported");
-        }
-        if (token.IsSymbol('('))
-        {
-            Fail(token.line, "lists in '(...)' are not supported");
-        }
     }
 
     // Pieces joined with '+' make one text, so a surrogate pair may straddle a
@@ -307,7 +275,7 @@ private:
 
 ObjectText ReadFormText(std::string_view text, std::string_view resource)
 {
-    return Parser(text, resource).ReadLayout();
+    return Parser(text, resource).ReadWholeText();
 }
 
 } // namespace forms

@@ -160,8 +160,9 @@ void SetFontPart(TForm& form, const std::function<void(forms::Font&)>& change)
     form.SetFont(font);
 }
 
-// Properties a form reads whose values only the original library used
-// (OldCreateOrder, TextHeight) are accepted and checked, and change nothing.
+// OldCreateOrder and TextHeight are part of a stored layout but mean nothing
+// to this layer: a layout may carry them, so they are accepted and their
+// values checked, and they change nothing.
 const std::array<std::pair<std::string_view, Setter<TForm>>, 10> kFormProperties{{
     {"Caption", [](TForm& f, const PropertyBeingSet& s) { f.SetCaption(s.Text()); }},
     {"Color",
