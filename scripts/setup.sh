@@ -7,9 +7,12 @@ set -euo pipefail
 packages=(
     # build and unit tests
     cmake g++ ninja-build pkg-config libgtest-dev libgmock-dev
-    # the window layer on Qt 6 Widgets and X11, and Baekmuk Gulim: the layout asks for 굴림
-    # (Gulim), and this is the face of that name, with Hangul, that Debian has
-    qt6-base-dev libxcb1-dev fonts-baekmuk
+    # the window layer on Qt 6 Widgets and X11, fontconfig to choose the Korean face, and
+    # Baekmuk Gulim: the layout asks for 굴림 (Gulim), and this is the face of that name, with
+    # Hangul, that Debian has
+    qt6-base-dev libxcb1-dev libfontconfig-dev fonts-baekmuk
+    # the face the program draws its Hangul in with each set of Korean fonts alone
+    fonts-unfonts-core fonts-noto-cjk
     # desktop tests and the tour: a virtual X server, a window manager, and what
     # drives the program through them: the desktop driver is Python on python-xlib, its tests
     # run with pytest, and its clicks and keys go through xdotool
@@ -41,8 +44,9 @@ packages=(
     fonts-dejavu-core python3-fonttools
     # fuzzing the readers of outside input: clang with libFuzzer and the sanitizers
     clang-14 libclang-rt-14-dev
-    # the tests that give the program a session bus of their own
-    dbus
+    # the tests that give the program a session bus of their own, and the stand-in
+    # notification service (dbus-python on GLib's main loop)
+    dbus python3-dbus python3-gi
     # benchmarks: the harness watches the screen through DAMAGE, and the raw floor draws
     # its text with Xft
     libxdamage-dev libxft-dev

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "xdrive/TempDir.h"
+#include "processes/TempDir.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -19,7 +19,7 @@ public:
     const std::filesystem::path& ConfigurationFile() const { return file_; }
 
 private:
-    xdrive::TempDir dir_;
+    processes::TempDir dir_;
     std::filesystem::path file_;
 };
 

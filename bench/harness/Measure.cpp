@@ -1,12 +1,10 @@
 #include "Measure.h"
 
+#include "PrivateDesktop.h"
 #include "Resident.h"
 #include "ScreenWatch.h"
-#include "SessionBus.h"
-#include "WindowManager.h"
 #include "expected/Program.h"
-#include "xdrive/Program.h"
-#include "xdrive/VirtualDesktop.h"
+#include "processes/Program.h"
 
 #include <algorithm>
 #include <chrono>
@@ -19,12 +17,16 @@ namespace bench
 namespace
 {
 
+// The button a user presses first, which has the focus when the window opens: the one the
+// press is timed on and the demonstrations press with the keyboard.
+constexpr const expected::Button& kPressed = expected::kButtons.front();
+
 double MillisecondsBetween(Clock::time_point from, Clock::time_point to)
 {
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
-double ResidentMiB(xdrive::Program& program)
+double ResidentMiB(processes::Program& program)
 {
     const long kib = ResidentKiB(program.Pid());
     if (kib < 0)
@@ -35,7 +37,7 @@ double ResidentMiB(xdrive::Program& program)
 }
 
 // A failure names the program and ends with what it said on stderr, which usually says why.
-[[noreturn]] void Fail(const Subject& subject, xdrive::Program* program, const std::string& what)
+[[noreturn]] void Fail(const Subject& subject, processes::Program* program, const std::string& what)
 {
     std::string message = subject.name + ": " + what;
     if (program != nullptr)
@@ -108,7 +110,8 @@ DrawnWindow AwaitDrawnWindow(ScreenWatch& watch, Clock::time_point exec, const S
     return {&window, *drawn};
 }
 
-// A click on Button1, where the pointer already is, and its box: milliseconds from the click.
+// A click on the first button, where the pointer already is, and its box: milliseconds from the
+// click.
 struct Press
 {
     const ShownWindow* box = nullptr;
@@ -119,9 +122,8 @@ struct Press
 Press ClickAndAwaitBox(ScreenWatch& watch, const Settings& settings)
 {
     const auto pressed = Clock::now();
-    watch.ClickButton1();
-    const ShownWindow& box =
-        watch.WaitShown(expected::kButton1.boxTitle, pressed, settings.timeout);
+    watch.Click();
+    const ShownWindow& box = watch.WaitShown(kPressed.boxTitle, pressed, settings.timeout);
     const auto drawn =
         watch.WaitQuiet(box.outerArea, box.mappedAt, settings.quiet, settings.timeout);
     if (!drawn)
@@ -135,29 +137,13 @@ Press ClickAndAwaitBox(ScreenWatch& watch, const Settings& settings)
 struct Stage
 {
     Stage(const Subject& subject, const Settings& settings)
-        : desktop(DesktopFor(settings.condition)), watch(desktop.DisplayName())
+        : desktop(settings.condition.windowManager, settings.sessionBus),
+          watch(desktop.DisplayName())
     {
         const Condition& condition = settings.condition;
         auto environment = desktop.ProgramEnvironment();
-        // The caller's own desktop would choose a platform theme or GL integration for every
-        // program.
-        for (const char* name : {"XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP", "DESKTOP_SESSION",
-                                 "QT_QPA_PLATFORMTHEME", "QT_XCB_GL_INTEGRATION"})
+        if (condition.windowManager != "openbox")
         {
-            environment.Unset(name);
-        }
-        // kwin will not run without a session bus; its program shares the bus, as on a desktop.
-        if (settings.sessionBus || condition.windowManager == "kwin_x11")
-        {
-            bus.emplace(environment);
-        }
-        else
-        {
-            environment.Unset("DBUS_SESSION_BUS_ADDRESS"); // never the caller's own bus
-        }
-        if (!OwnWindowManager(condition))
-        {
-            windowManager.emplace(condition.windowManager, environment, settings.timeout);
             watch.Settle(settings.quiet, settings.timeout); // what it draws as it starts
         }
         if (!condition.fontconfigFile.empty())
@@ -179,23 +165,10 @@ struct Stage
         program.emplace(subject.UnderWine() ? "wine" : subject.executable, environment, arguments);
     }
 
-    static bool OwnWindowManager(const Condition& condition)
-    {
-        return condition.windowManager == "openbox";
-    }
-    static xdrive::DesktopOptions DesktopFor(const Condition& condition)
-    {
-        xdrive::DesktopOptions options;
-        options.windowManager = OwnWindowManager(condition);
-        return options;
-    }
-
-    xdrive::VirtualDesktop desktop;
+    PrivateDesktop desktop;
     ScreenWatch watch;
-    std::optional<SessionBus> bus;
-    std::optional<WindowManager> windowManager;
     Clock::time_point exec;
-    std::optional<xdrive::Program> program; // last, so that it goes first
+    std::optional<processes::Program> program; // last, so that it goes first
 };
 
 } // namespace
@@ -220,7 +193,7 @@ StartAndPress MeasureStartAndPress(const Subject& subject, const Settings& setti
 
         // The pointer arrives first and whatever it lights up settles, so that the press is
         // timed alone, as a user's click follows the pointer's arrival.
-        watch.MovePointer(CentreOnScreen(clientArea, expected::kButton1));
+        watch.MovePointer(CentreOnScreen(clientArea, kPressed));
         watch.Settle(settings.quiet, settings.timeout);
         const Press first = ClickAndAwaitBox(watch, settings);
         result.boxMapped = first.mapped;
@@ -262,8 +235,7 @@ std::vector<double> MeasureResidentOverDemonstrations(const Subject& subject,
             watch.WaitFocus(mainClient, settings.timeout);
             const auto pressed = Clock::now();
             watch.PressKey(ScreenWatch::Key::Space);
-            const ShownWindow& box =
-                watch.WaitShown(expected::kButton1.boxTitle, pressed, settings.timeout);
+            const ShownWindow& box = watch.WaitShown(kPressed.boxTitle, pressed, settings.timeout);
             watch.WaitFocus(box.client, settings.timeout);
             watch.PressKey(ScreenWatch::Key::Return);
             watch.WaitGone(box, settings.timeout);

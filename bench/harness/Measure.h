@@ -1,6 +1,6 @@
 #pragma once
 
-#include "xdrive/Poll.h"
+#include "processes/Poll.h"
 
 #include <filesystem>
 #include <string>
@@ -33,17 +33,17 @@ struct Condition
 struct Settings
 {
     // No change on screen for this long means drawing is done.
-    xdrive::milliseconds quiet{300};
+    processes::milliseconds quiet{300};
     // Bound on every wait, so that a program that never gets there fails the run instead of
     // hanging it.
-    xdrive::milliseconds timeout{20000};
+    processes::milliseconds timeout{20000};
     // Each desktop gets a D-Bus session bus, as a logged-in user's has.
     bool sessionBus = false;
     Condition condition;
 };
 
 // One start of a program, as a user meets it: milliseconds from exec, then from the press on
-// Button1, and the resident memory once the window is drawn.
+// the first button, and the resident memory once the window is drawn.
 struct StartAndPress
 {
     double mapped = 0;
@@ -55,12 +55,12 @@ struct StartAndPress
     double residentMiB = 0;
 };
 
-// Runs the program on a desktop of its own, Xvfb with openbox, and closes it afterwards.
+// Runs the program on a private desktop of its own and closes it afterwards.
 // Throws std::runtime_error saying what did not happen.
 StartAndPress MeasureStartAndPress(const Subject& subject, const Settings& settings);
 
-// Resident memory in MiB once drawn, then after each count of demonstrations (Button1 pressed
-// with the keyboard, its box closed with Return) in `checkpoints`, which rise.
+// Resident memory in MiB once drawn, then after each count of demonstrations (the first button
+// pressed with the keyboard, its box closed with Return) in `checkpoints`, which rise.
 std::vector<double> MeasureResidentOverDemonstrations(const Subject& subject,
                                                       const Settings& settings,
                                                       const std::vector<int>& checkpoints);

@@ -147,21 +147,21 @@ std::string Usage(const char* program)
            " [--session-bus] [--program NAME=PATH]... [--wine PATH.exe]\n"
            "       [--fonts small,desktop] [--window-managers openbox,kwin_x11,fluxbox,...]\n"
            "       [--environment NAME=VALUE[,NAME=VALUE...]]...\n"
-           "Starts each program on its own Xvfb with openbox, N interleaved rounds after the\n"
-           "warm-ups, and prints min and median of each figure with the ratios of the last\n"
-           "program to the others; --rounds 0 measures memory over demonstrations only.\n"
-           "--program replaces the executable of the program NAME, or measures one more beside\n"
-           "the floors under a new NAME, such as an earlier build. --session-bus gives each\n"
-           "desktop a D-Bus session bus, as a logged-in user has; without it there is none,\n"
-           "as in CI or over ssh. --wine measures the Windows build too, under Wine in its\n"
-           "build's prefix (PATH/../wine/prefix), one wineserver kept for the whole run; its\n"
-           "memory is its own process's, and it is left out of the demonstrations.\n"
-           "--fonts measures under each font set (both unless told): small is DejaVu, Baekmuk\n"
-           "and Nanum alone (through FONTCONFIG_FILE), desktop all the system's. "
-           "--window-managers\n"
-           "measures under each window manager (kwin_x11 gets a session bus). Each --environment\n"
-           "measures once more with these variables set for every program, beside the\n"
-           "environment as it is. Each round measures every combination; the tables come one\n"
+           "Starts each program on a private desktop of the desktop driver's (Xvfb, openbox), N\n"
+           "interleaved rounds after the warm-ups, and prints min and median of each figure with\n"
+           "the ratios of the last program to the others; --rounds 0 measures memory over\n"
+           "demonstrations only. --program replaces the executable of the program NAME, or\n"
+           "measures one more beside the floors under a new NAME, such as an earlier build.\n"
+           "--session-bus gives each desktop a D-Bus session bus, as a logged-in user has;\n"
+           "without it there is none, as in CI or over ssh. --wine measures the Windows build\n"
+           "too, under Wine in its build's prefix (PATH/../wine/prefix), one wineserver kept for\n"
+           "the whole run; its memory is its own process's, and it is left out of the\n"
+           "demonstrations. --fonts measures under each font set (both unless told): small is\n"
+           "DejaVu, Baekmuk and Nanum alone (through FONTCONFIG_FILE), desktop all the system's.\n"
+           "--window-managers measures under each window manager the desktop driver knows\n"
+           "(tools/desktop_driver/window_managers.py; kwin_x11 gets a session bus). Each\n"
+           "--environment measures once more with these variables set for every program, beside\n"
+           "the environment as it is. Each round measures every combination; the tables come one\n"
            "a combination, then each combination against the first, and memory under the first.\n";
 }
 
@@ -205,7 +205,7 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& options)
             }
             else
             {
-                options.settings.quiet = xdrive::milliseconds(*n);
+                options.settings.quiet = processes::milliseconds(*n);
             }
         }
         else if (option == "--demonstrations")

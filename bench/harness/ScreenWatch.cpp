@@ -467,7 +467,7 @@ void ScreenWatch::MovePointer(Point rootPoint)
     XFlush(native_->display);
 }
 
-void ScreenWatch::ClickButton1()
+void ScreenWatch::Click()
 {
     XTestFakeButtonEvent(native_->display, 1, True, CurrentTime);
     XTestFakeButtonEvent(native_->display, 1, False, CurrentTime);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "xdrive/Geometry.h"
-#include "xdrive/Poll.h"
+#include "geometry/Geometry.h"
+#include "processes/Poll.h"
 
 #include <memory>
 #include <optional>
@@ -12,10 +12,10 @@
 namespace bench
 {
 
-using xdrive::Clock;
-using xdrive::milliseconds;
-using xdrive::Point;
-using xdrive::Rect;
+using geometry::Point;
+using geometry::Rect;
+using processes::Clock;
+using processes::milliseconds;
 
 // A top-level window as the user sees it: on screen from the moment its window manager frame
 // (or the window itself, with no frame) was mapped.
@@ -90,7 +90,7 @@ public:
     void RequestClose(unsigned long client);
 
     void MovePointer(Point rootPoint);
-    void ClickButton1(); // press and release of the left button, sent together
+    void Click(); // press and release of the left mouse button, sent together
     enum class Key
     {
         Return,

@@ -5,7 +5,7 @@
 #include "FontSets.h"
 #include "Options.h"
 #include "Report.h"
-#include "xdrive/Program.h"
+#include "processes/Program.h"
 
 #include <algorithm>
 #include <chrono>
@@ -61,10 +61,11 @@ public:
 private:
     void Call(const std::string& command, const std::vector<std::string>& arguments) const
     {
-        auto environment = xdrive::Environment::Inherited();
+        auto environment = processes::Environment::Inherited();
         environment.Set("WINEPREFIX", prefix_.string()).Set("WINEDEBUG", "-all");
         environment.Unset("DISPLAY"); // none of it opens a window
-        xdrive::Program(command, environment, arguments).WaitForExit(xdrive::milliseconds(30000));
+        processes::Program(command, environment, arguments)
+            .WaitForExit(processes::milliseconds(30000));
     }
     std::filesystem::path prefix_;
 };

@@ -1,6 +1,7 @@
 """However the program ends, it ends cleanly: its main window lost by any road ends it with
 exit code 0, as closing it does; a signal while boxes are open ends it at once, as the shell
-expects of that signal; and when the X server goes away, one clear line and exit code 1, with
+expects of that signal (SIGHUP too, which a closed terminal sends), and SIGQUIT keeps its
+meaning; and when the X server goes away, one clear line and exit code 1, with
 no core dump, and under the sanitizers no report either. It leaves nothing behind."""
 
 import os
@@ -35,8 +36,8 @@ def test_the_main_window_closed_with_boxes_open_ends_the_program_with_zero(progr
         session.assert_ended_with(session.wait_for_exit(), 0)
 
 
-@pytest.mark.parametrize("number", [signal.SIGTERM, signal.SIGINT],
-                         ids=["Terminate", "Interrupt"])
+@pytest.mark.parametrize("number", [signal.SIGTERM, signal.SIGINT, signal.SIGHUP],
+                         ids=["Terminate", "Interrupt", "Hangup"])
 def test_a_signal_with_boxes_open_ends_it_cleanly(program, number):
     with FreshSession(program) as session:
         open_every_box(session, session.start())
@@ -48,6 +49,15 @@ def test_a_signal_with_boxes_open_ends_it_cleanly(program, number):
         assert at_most_one_line(session.launched.stderr())
         assert session.temporary_contents() == ""
         assert session.processes_of_this_home() == []
+
+
+def test_sigquit_ends_it_at_once_by_itself(program):
+    # SIGQUIT asks for a core: the program does not catch it.
+    with FreshSession(program) as session:
+        session.start()
+        os.kill(session.program_pid(), signal.SIGQUIT)
+        exit = session.wait_for_exit()
+        assert exit.signal == signal.SIGQUIT, f"it {exit}"
 
 
 def test_a_dead_display_gives_one_line_and_exit_code_one(program):

@@ -41,10 +41,13 @@ def test_without_display_it_says_so_in_one_line_and_exits_with_one(program):
 
 
 @pytest.mark.parametrize("settings, words", [
+    ({}, ["DISPLAY is not set"]),
+    ({"DISPLAY": ""}, ["DISPLAY is empty"]),
     ({"QT_QPA_PLATFORM": "nosuchplatform"}, ["nosuchplatform", "xcb", "offscreen"]),
     ({"QT_QPA_PLATFORM": "wayland", "WAYLAND_DISPLAY": "no-compositor-here"},
      ["Wayland", "no-compositor-here"]),
-], ids=["UnknownPlatformNamesTheOneAskedForAndThoseThereAre", "WaylandWithoutCompositor"])
+], ids=["NoDisplaySaysItIsNotSet", "AnEmptyDisplaySaysItIsEmpty",
+        "UnknownPlatformNamesTheOneAskedForAndThoseThereAre", "WaylandWithoutCompositor"])
 def test_a_window_system_it_cannot_have_is_refused_in_one_line(program, settings, words):
     exit, said = run_without_display(program, settings)
     assert exit.ended_with(1), f"it {exit}"

@@ -1,6 +1,7 @@
 // How the main window looks, as far as its layout and its icon decide it: the
 // form's colour, the font's colour and style, the program's icon, and its
 // Korean texts drawn, not shown as empty boxes.
+#include "HangulGlyphs.h"
 #include "OpenBoxes.h"
 #include "ShownMainWindow.h"
 #include "UserClick.h"
@@ -105,23 +106,11 @@ TEST_F(Appearance, TheIconIsTheResourcesOneImageOf32By32In16Colours)
     EXPECT_EQ(window_->windowIcon().cacheKey(), icon.cacheKey());
 }
 
-// A face without Hangul draws the same empty box (its glyph 0) for every
-// letter it lacks: each Hangul letter must be a glyph of a face that has it, in
-// the font the widget draws with.
-bool IsHangul(char32_t c)
-{
-    return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F) ||
-           (c >= 0xAC00 && c <= 0xD7A3);
-}
-
-// The line is laid out as the widget would lay it out, and its glyphs looked at.
+// A face without Hangul draws the same empty box (its glyph 0) for every letter it lacks: each
+// Hangul letter must be a glyph of a face that has it, in the font the widget draws with.
 testing::AssertionResult DrawsItsHangul(const QString& line, const QFont& font)
 {
-    QTextLayout layout(line, font);
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
-    const QList<QGlyphRun> runs = layout.glyphRuns();
+    const QList<QGlyphRun> runs = GlyphRunsOf(line, font);
     for (const char32_t c : line.toUcs4())
     {
         if (!IsHangul(c))
@@ -129,11 +118,8 @@ testing::AssertionResult DrawsItsHangul(const QString& line, const QFont& font)
             continue;
         }
         const QString letter = QString::fromUcs4(&c, 1);
-        const bool drawn = std::any_of(runs.begin(), runs.end(), [&](const QGlyphRun& run) {
-            const QRawFont face = run.rawFont();
-            const QList<quint32> glyph = face.glyphIndexesForString(letter);
-            return face.supportsCharacter(c) && glyph.size() == 1 && glyph[0] != 0 &&
-                   run.glyphIndexes().contains(glyph[0]);
+        const bool drawn = std::any_of(runs.begin(), runs.end(), [c](const QGlyphRun& run) {
+            return DrawsWithItsOwnGlyph(run, c);
         });
         if (!drawn)
         {

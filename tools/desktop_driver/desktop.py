@@ -118,6 +118,11 @@ class Desktop(contextlib.ExitStack):
 
     def _start_window_manager(self):
         manager = self.window_manager
+        for name, text in manager.home_files.items():
+            path = os.path.join(self.home, name)
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "w", encoding="utf-8") as settings:
+                settings.write(text)
         child = self._spawn(manager.argv, {**self.env, **manager.env}, manager.name)
         # Ready once it has announced itself and frames a window mapped now: a manager that
         # has announced itself may still drop a map request made before its event loop runs.

@@ -3,11 +3,16 @@ that it asks no session manager and draws without a compositor, which Xvfb canno
 
 
 class WindowManager:
-    def __init__(self, name, argv, env=None, minimises_ownerless_dialogs=False):
+    def __init__(self, name, argv, env=None, minimises_ownerless_dialogs=False,
+                 needs_session_bus=False, home_files=None):
         self.name, self.argv, self.env = name, argv, env or {}
         # Whether a dialog that no window owns keeps its minimise button, whatever the window's
         # Motif hints ask: the manager's own rule for a window it keeps on the taskbar.
         self.minimises_ownerless_dialogs = minimises_ownerless_dialogs
+        # A manager that will not start without a session bus.
+        self.needs_session_bus = needs_session_bus
+        # Its settings, written into the desktop's private home before it starts.
+        self.home_files = home_files or {}
 
 
 WINDOW_MANAGERS = {wm.name: wm for wm in [
@@ -16,6 +21,9 @@ WINDOW_MANAGERS = {wm.name: wm for wm in [
     WindowManager("metacity", ["metacity", "--sm-disable", "--no-composite"]),
     WindowManager("kwin_x11", ["kwin_x11", "--replace"],
                   {"KWIN_COMPOSE": "N", "QT_QPA_PLATFORM": "xcb"},
-                  minimises_ownerless_dialogs=True),
-    WindowManager("fluxbox", ["fluxbox"]),
+                  minimises_ownerless_dialogs=True, needs_session_bus=True),
+    # Without its toolbar, whose clock would keep the screen from ever standing still.
+    WindowManager("fluxbox", ["fluxbox"], home_files={
+        ".fluxbox/init": "session.screen0.toolbar.visible: false\n"
+                         "session.screen0.slit.autoHide: true\n"}),
 ]}

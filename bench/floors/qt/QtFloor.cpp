@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <string_view>
+#include <vector>
 
 namespace
 {
@@ -66,9 +67,12 @@ int main(int argc, char** argv)
                        outer.width - floors::kFrameLeft - floors::kFrameRight,
                        outer.height - floors::kFrameTop - floors::kFrameBottom);
 
-    QPushButton* first = AddButton(window, expected::kButton1);
-    AddButton(window, expected::kButton2);
+    std::vector<QPushButton*> buttons;
+    for (const auto& button : expected::kButtons)
+    {
+        buttons.push_back(AddButton(window, button));
+    }
     window.show();
-    first->setFocus();
+    buttons.front()->setFocus();
     return QApplication::exec();
 }

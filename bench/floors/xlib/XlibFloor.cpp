@@ -81,9 +81,9 @@ private:
                     bool pressed, bool focused);
     void DrawMain();
     void DrawBox(const Box& box);
-    void OpenBox(int button);
+    void OpenBox(std::size_t button);
     void CloseBox(std::list<Box>::iterator box);
-    void Activate(int button);
+    void Activate(std::size_t button);
     void OnMainEvent(const XEvent& event);
     void OnBoxEvent(std::list<Box>::iterator box, const XEvent& event);
 
@@ -104,8 +104,8 @@ private:
     std::vector<unsigned long> icon_;
     Window main_ = 0;
     XftDraw* mainDraw_ = nullptr;
-    Button buttons_[2];
-    int focused_ = 0;
+    std::vector<Button> buttons_; // in the order of the program's facts, which Tab follows
+    std::size_t focused_ = 0;
     std::list<Box> boxes_;
     bool running_ = true;
 };
@@ -120,10 +120,12 @@ Floor::Floor(Display* display)
       utf8_(XInternAtom(display, "UTF8_STRING", False)),
       netWmPid_(XInternAtom(display, "_NET_WM_PID", False)),
       netWmIcon_(XInternAtom(display, "_NET_WM_ICON", False)),
-      icon_(floors::IconPixels(floors::kMainIconFile, sizeof floors::kMainIconFile)),
-      buttons_{{expected::kButton1.area, std::string(expected::kButton1.caption)},
-               {expected::kButton2.area, std::string(expected::kButton2.caption)}}
+      icon_(floors::IconPixels(floors::kMainIconFile, sizeof floors::kMainIconFile))
 {
+    for (const auto& button : expected::kButtons)
+    {
+        buttons_.push_back({button.area, std::string(button.caption)});
+    }
     const Rect outer = expected::kMainWindowArea;
     const Rect client{outer.x, outer.y, outer.width - floors::kFrameLeft - floors::kFrameRight,
                       outer.height - floors::kFrameTop - floors::kFrameBottom};
@@ -247,7 +249,7 @@ void Floor::DrawButton(Window window, XftDraw* draw, const Rect& area, const cha
 
 void Floor::DrawMain()
 {
-    for (int i = 0; i < 2; ++i)
+    for (std::size_t i = 0; i < buttons_.size(); ++i)
     {
         DrawButton(main_, mainDraw_, buttons_[i].area, buttons_[i].caption.c_str(),
                    buttons_[i].pressed, i == focused_);
@@ -273,9 +275,9 @@ void Floor::DrawBox(const Box& box)
     DrawButton(box.window, box.draw, box.ok, "OK", box.okPressed, true);
 }
 
-void Floor::OpenBox(int button)
+void Floor::OpenBox(std::size_t button)
 {
-    const auto& which = button == 0 ? expected::kButton1 : expected::kButton2;
+    const auto& which = expected::kButtons.at(button);
     Box box;
     for (std::string_view text = which.boxText;;)
     {
@@ -318,7 +320,7 @@ void Floor::CloseBox(std::list<Box>::iterator box)
     boxes_.erase(box);
 }
 
-void Floor::Activate(int button)
+void Floor::Activate(std::size_t button)
 {
     OpenBox(button);
 }
@@ -342,7 +344,9 @@ void Floor::OnMainEvent(const XEvent& event)
         }
         else if (key == XK_Tab || key == XK_ISO_Left_Tab)
         {
-            focused_ = 1 - focused_;
+            // Shift+Tab goes back, wrapping round as Tab does.
+            const bool back = key == XK_ISO_Left_Tab || (event.xkey.state & ShiftMask) != 0;
+            focused_ = (focused_ + (back ? buttons_.size() - 1 : 1)) % buttons_.size();
             DrawMain();
         }
         break;
@@ -353,7 +357,7 @@ void Floor::OnMainEvent(const XEvent& event)
         {
             break;
         }
-        for (int i = 0; i < 2; ++i)
+        for (std::size_t i = 0; i < buttons_.size(); ++i)
         {
             Button& b = buttons_[i];
             const bool inside = b.area.Contains({event.xbutton.x, event.xbutton.y});

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desktop/X11WindowLoss.h"
+#include "NativeDesktop.h"
 #include "forms/backend/Backend.h"
 
 #include <QMessageBox>
@@ -11,12 +11,12 @@
 namespace qtbackend
 {
 
-// What a box is shown among: the program's main window, once there is one, and the watch on
-// windows that other clients destroy.
+// What a box is shown among: the program's main window, once there is one, and the window
+// system beneath Qt.
 struct BoxSurroundings
 {
     QPointer<QWidget> mainWindow;
-    X11WindowLoss& loss;
+    NativeDesktop& native;
 };
 
 // Shows a box with one OK button and returns once it is closed, or its window is lost by any

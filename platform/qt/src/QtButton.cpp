@@ -1,6 +1,6 @@
 #include "QtButton.h"
 
-#include "QtStyle.h"
+#include "FontsAndColours.h"
 
 namespace qtbackend
 {
@@ -8,7 +8,8 @@ namespace qtbackend
 QtButton::QtButton(QWidget& window, std::function<void()> onClick)
     : button_(new QPushButton(&window))
 {
-    // Enter presses the focused button, as Space does, as on the original desktop.
+    // Enter presses the focused button, as Space does: the program is used from the keyboard
+    // the way a Windows program is, where Enter presses the button that has the focus.
     button_->setAutoDefault(true);
     button_->setFocusPolicy(Qt::StrongFocus);
     QObject::connect(button_, &QPushButton::clicked, button_,

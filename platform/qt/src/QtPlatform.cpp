@@ -1,6 +1,5 @@
 #include "qtbackend/QtPlatform.h"
 
-#include "ProgramFile.h"
 #include "QtWindowSystem.h"
 #include "forms/backend/EmbeddedResources.h"
 
@@ -8,12 +7,27 @@
 #include <QString>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace qtbackend
 {
 namespace
 {
+
+// The program's file name without its extension, as a window list shows it, in the file
+// system's own encoding (UTF-8).
+std::string ProgramFileStem()
+{
+    std::error_code error;
+    const auto path = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error || path.stem().empty())
+    {
+        return "classdemo";
+    }
+    return path.stem().string();
+}
 
 class QtPlatform final : public forms::backend::Platform
 {

@@ -1,11 +1,11 @@
 #include "QtWindow.h"
 
-#include "DrawnFrame.h"
+#include "FontsAndColours.h"
+#include "Frame.h"
 #include "QtButton.h"
-#include "QtStyle.h"
-#include "X11FrameExtents.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 
 #include <algorithm>
 
@@ -28,22 +28,24 @@ void FormWidget::Lost()
     onClosed_();
 }
 
-QtWindow::QtWindow(std::function<void()> onClosed, X11WindowLoss& loss)
-    : loss_(loss), widget_(std::make_unique<FormWidget>(std::move(onClosed))),
-      frameRequest_(*widget_)
+QtWindow::QtWindow(std::function<void()> onClosed, NativeDesktop& native)
+    : native_(native), widget_(std::make_unique<FormWidget>(std::move(onClosed)))
 {
     widget_->setAutoFillBackground(true);
+    // Asked as the window is made, so that a window manager that answers does so while the
+    // form builds itself.
+    native_.AskForFrame(*widget_);
 }
 
 QtWindow::~QtWindow()
 {
-    loss_.StopWatching(*widget_);
+    native_.StopWatching(*widget_);
 }
 
 void QtWindow::SetBounds(const forms::Bounds& outer)
 {
     outer_ = outer;
-    if (placedOnce_)
+    if (shown_)
     {
         Place();
     }
@@ -51,11 +53,6 @@ void QtWindow::SetBounds(const forms::Bounds& outer)
 
 void QtWindow::Place()
 {
-    if (!placedOnce_)
-    {
-        frame_ = frameRequest_.WaitForExtents();
-        placedOnce_ = true;
-    }
     // The stored rectangle is the outer one; the toolkit places and sizes what
     // lies inside the frame, so the frame is taken off on every side.
     widget_->setGeometry(outer_.left + frame_.left, outer_.top + frame_.top,
@@ -106,9 +103,35 @@ void QtWindow::SetTabOrder(const std::vector<forms::backend::ButtonPeer*>& inOrd
 
 void QtWindow::Show()
 {
+    const bool first = !shown_;
+    shown_ = true;
+    const auto answered = first ? native_.FrameNow(*widget_) : std::nullopt;
+    if (answered)
+    {
+        frame_ = *answered;
+    }
     Place();
+    if (first)
+    {
+        // The first paint needs the window's font, and loading it reads the toolkit's whole
+        // font database: read before the map, the window is drawn as soon as it shows instead
+        // of standing blank meanwhile.
+        static_cast<void>(QFontMetrics(widget_->font()).height());
+    }
     widget_->show();
-    loss_.Watch(*widget_, [widget = widget_.get()] { widget->Lost(); });
+    if (first && !answered)
+    {
+        // The window manager did not answer before the map: it sets the frame as it maps the
+        // window, and the window is placed anew then, before the user sees it.
+        native_.WhenFrameKnown(*widget_, [this](const FrameExtents& frame) {
+            if (frame != frame_)
+            {
+                frame_ = frame;
+                Place();
+            }
+        });
+    }
+    native_.Watch(*widget_, [widget = widget_.get()] { widget->Lost(); });
     // Where the toolkit draws the frame, its size is known only now: the outer size stays
     // the stored one, frame included, as under X11.
     if (const auto drawn = DrawnFrameExtents(*widget_))

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "X11FrameExtents.h"
-#include "desktop/X11WindowLoss.h"
+#include "Frame.h"
+#include "NativeDesktop.h"
 #include "forms/backend/Backend.h"
 
 #include <QPointer>
@@ -32,7 +32,7 @@ private:
 class QtWindow final : public forms::backend::WindowPeer
 {
 public:
-    QtWindow(std::function<void()> onClosed, X11WindowLoss& loss);
+    QtWindow(std::function<void()> onClosed, NativeDesktop& native);
     ~QtWindow() override;
     QtWindow(const QtWindow&) = delete;
     QtWindow& operator=(const QtWindow&) = delete;
@@ -51,12 +51,11 @@ public:
 private:
     void Place();
 
-    X11WindowLoss& loss_;
+    NativeDesktop& native_;
     std::unique_ptr<FormWidget> widget_;
     forms::Bounds outer_;
-    FrameExtentsRequest frameRequest_; // asked as the window is made, read when it is placed
-    bool placedOnce_ = false;
-    FrameExtents frame_;
+    bool shown_ = false;
+    FrameExtents frame_; // as far as it is known
     QPointer<QWidget> firstInTabOrder_;
 };
 

@@ -44,7 +44,7 @@ int QtWindowSystem::PixelsPerInchAt(const forms::Bounds& outer) const
 std::unique_ptr<forms::backend::WindowPeer>
 QtWindowSystem::MakeWindow(forms::backend::WindowEvents events)
 {
-    auto window = std::make_unique<QtWindow>(std::move(events.onClosed), desktop_.WindowLoss());
+    auto window = std::make_unique<QtWindow>(std::move(events.onClosed), desktop_.Native());
     // The first window made is the main window.
     if (mainWindow_.isNull())
     {
@@ -66,7 +66,7 @@ void QtWindowSystem::Quit()
 void QtWindowSystem::ShowMessageBox(const forms::backend::BoxRequest& box)
 {
     ShowNestedBox(QMessageBox::Warning, QString::fromStdU16String(box.caption),
-                  QString::fromStdU16String(box.text), {mainWindow_, desktop_.WindowLoss()});
+                  QString::fromStdU16String(box.text), {mainWindow_, desktop_.Native()});
 }
 
 void QtWindowSystem::ShowError(std::u16string_view message)
@@ -74,7 +74,7 @@ void QtWindowSystem::ShowError(std::u16string_view message)
     // The program's name is the system's own text, never code page 949.
     ShowFailureBox(QString::fromStdString(programName_),
                    QString::fromUtf16(message.data(), static_cast<qsizetype>(message.size())),
-                   {mainWindow_, desktop_.WindowLoss()});
+                   {mainWindow_, desktop_.Native()});
 }
 
 } // namespace qtbackend

@@ -15,12 +15,15 @@ DesktopIntegration::DesktopIntegration(const std::string& programName, std::func
     : programName_(programName), arguments_{programName_.data(), nullptr}, session_(programName_),
       log_(programName_)
 {
-    if (const auto why = WhyNoDisplay())
     {
-        throw Exception(Text(std::string_view(*why)));
+        const DisplayCheck display;
+        if (const auto& why = display.WhyNot())
+        {
+            throw Exception(Text(std::string_view(*why)));
+        }
+        // Qt sees the program's name and nothing of its command line.
+        application_ = std::make_unique<QApplication>(argumentCount_, arguments_.data());
     }
-    // Qt sees the program's name and nothing of its command line.
-    application_ = std::make_unique<QApplication>(argumentCount_, arguments_.data());
     log_.PassOnHeldMessages();
     // Wayland names the program's windows with it; the desktop finds the entry by it.
     QGuiApplication::setDesktopFileName(QStringLiteral(CLASSDEMO_APP_ID));
@@ -31,8 +34,7 @@ DesktopIntegration::DesktopIntegration(const std::string& programName, std::func
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     translations_ = LoadQtTranslations();
     WarnIfNoFontHasHangul(programName_);
-    loss_ = std::make_unique<X11WindowLoss>();
-    names_ = std::make_unique<X11WindowNames>();
+    native_ = StartNativeDesktop();
     signals_ = std::make_unique<QuitOnSignals>(std::move(quit));
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "NativeDesktop.h"
 #include "QtLog.h"
 #include "QuitOnSignals.h"
 #include "SessionEnvironment.h"
-#include "X11WindowLoss.h"
-#include "X11WindowNames.h"
 
 #include <QApplication>
 #include <QTranslator>
@@ -22,18 +21,18 @@ namespace qtbackend
 // plain line, and around the windows what the desktop expects of a program that Qt leaves out:
 // screen readers' roles, the desktop's language, a word when no font has Hangul, windows that
 // other clients destroy, titles that every tool can read, and signals that end the program
-// cleanly. Constructing it is the one entry; the window system's peers use the loss of windows.
+// cleanly. Constructing it is the one entry; the window system's peers use its NativeDesktop.
 class DesktopIntegration
 {
 public:
     // Raises an Exception, without starting Qt, when there is no display to show anything on.
-    // `quit` ends the program as closing its main window does; SIGTERM and SIGINT call it.
+    // `quit` ends the program as closing its main window does; SIGTERM, SIGINT and SIGHUP call it.
     DesktopIntegration(const std::string& programName, std::function<void()> quit);
     ~DesktopIntegration();
     DesktopIntegration(const DesktopIntegration&) = delete;
     DesktopIntegration& operator=(const DesktopIntegration&) = delete;
 
-    X11WindowLoss& WindowLoss() { return *loss_; }
+    NativeDesktop& Native() { return *native_; }
 
 private:
     std::string programName_;
@@ -43,8 +42,7 @@ private:
     QtLog log_;                  // outlives the application, whose last words it passes on
     std::unique_ptr<QApplication> application_;
     std::unique_ptr<QTranslator> translations_; // removes itself before the application goes
-    std::unique_ptr<X11WindowLoss> loss_;
-    std::unique_ptr<X11WindowNames> names_;
+    std::unique_ptr<NativeDesktop> native_;
     std::unique_ptr<QuitOnSignals> signals_;
 };
 

@@ -1,7 +1,5 @@
 #include "DisplayCheck.h"
 
-#include <xcb/xcb.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
@@ -47,9 +45,7 @@ std::string_view WaylandDisplay()
     return name.empty() ? std::string_view("wayland-0") : name;
 }
 
-} // namespace
-
-std::optional<std::string> WhyNoDisplay()
+std::optional<std::string> WhyNoDisplay(std::unique_ptr<X11DisplayHold>& held)
 {
     const std::string_view platform = Environment("QT_QPA_PLATFORM");
     // Wayland alone, with nothing to fall back on: Qt would only say that no platform could
@@ -69,19 +65,27 @@ std::optional<std::string> WhyNoDisplay()
     {
         return std::nullopt;
     }
-    const std::string_view display = Environment("DISPLAY");
-    if (display.empty())
+    if (std::getenv("DISPLAY") == nullptr)
     {
         return "No display to show the window on: DISPLAY is not set.";
     }
-    xcb_connection_t* connection = xcb_connect(std::string(display).c_str(), nullptr);
-    const bool failed = xcb_connection_has_error(connection) != 0;
-    xcb_disconnect(connection);
-    if (failed)
+    const std::string_view display = Environment("DISPLAY");
+    if (display.empty())
+    {
+        return "No display to show the window on: DISPLAY is empty.";
+    }
+    held = HoldX11Display(std::string(display));
+    if (!held)
     {
         return "Cannot connect to the display \"" + std::string(display) + "\".";
     }
     return std::nullopt;
 }
+
+} // namespace
+
+DisplayCheck::DisplayCheck() : why_(WhyNoDisplay(display_)) {}
+
+DisplayCheck::~DisplayCheck() = default;
 
 } // namespace qtbackend

@@ -1,13 +1,32 @@
 #pragma once
 
+#include "NativeDesktop.h"
+
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace qtbackend
 {
 
-// Why no window can be opened, or nothing if Qt may try. Qt itself aborts the
-// process when it cannot reach an X display, so this is asked first.
-std::optional<std::string> WhyNoDisplay();
+// Whether a window can be opened, asked before Qt starts: Qt itself aborts the process when it
+// cannot reach an X display. The X display reached stays connected while the check lives, so
+// that Qt connects before it goes: an X server whose last client leaves resets itself, and
+// refuses connections while it does.
+class DisplayCheck
+{
+public:
+    DisplayCheck();
+    ~DisplayCheck();
+    DisplayCheck(const DisplayCheck&) = delete;
+    DisplayCheck& operator=(const DisplayCheck&) = delete;
+
+    // Why no window can be opened, or nothing if Qt may try.
+    const std::optional<std::string>& WhyNot() const { return why_; }
+
+private:
+    std::unique_ptr<X11DisplayHold> display_; // made first: the check fills it in
+    std::optional<std::string> why_;
+};
 
 } // namespace qtbackend

@@ -1,35 +1,120 @@
 #include "HangulFont.h"
 
-#include <QFontDatabase>
+#include "DesktopNotification.h"
 
-#include <algorithm>
+#include <QApplication>
+#include <QByteArray>
+#include <QFont>
+#include <QHash>
+
+#include <fontconfig/fontconfig.h>
+
+#include <array>
 #include <cstdio>
+#include <memory>
 
 namespace qtbackend
 {
-
-QStringList WithHangulFallback(const QStringList& families)
+namespace
 {
-    const QStringList installed = QFontDatabase::families();
-    const bool anyInstalled = std::any_of(families.begin(), families.end(), [&](const QString& f) {
-        return installed.contains(f, Qt::CaseInsensitive);
-    });
-    if (anyInstalled)
+
+template <class T, void (*Destroy)(T*)>
+struct Destroyer
+{
+    void operator()(T* object) const noexcept { Destroy(object); }
+};
+using Pattern = std::unique_ptr<FcPattern, Destroyer<FcPattern, FcPatternDestroy>>;
+using CharSet = std::unique_ptr<FcCharSet, Destroyer<FcCharSet, FcCharSetDestroy>>;
+using LangSet = std::unique_ptr<FcLangSet, Destroyer<FcLangSet, FcLangSetDestroy>>;
+
+// Syllables that every Korean font has: one that has them draws Hangul.
+constexpr std::array<FcChar32, 3> kHangul = {0xD55C, 0xAE00, 0xAC00}; // 한, 글, 가
+
+bool HasHangul(const FcPattern& face)
+{
+    FcCharSet* charset = nullptr;
+    if (FcPatternGetCharSet(&face, FC_CHARSET, 0, &charset) != FcResultMatch)
     {
-        return families;
+        return false;
     }
-    return families + QFontDatabase::families(QFontDatabase::Korean);
+    for (const FcChar32 letter : kHangul)
+    {
+        if (FcCharSetHasChar(charset, letter) == FcFalse)
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Korean, and the letters, weigh more than the family's name: a face of that name without
+// Hangul is passed over. Among faces with Hangul the name counts, then the desktop's own
+// order of preference.
+std::optional<QString> MatchFace(const QStringList& families)
+{
+    const Pattern pattern(FcPatternCreate());
+    for (const QString& family : families)
+    {
+        const QByteArray name = family.toUtf8();
+        FcPatternAddString(pattern.get(), FC_FAMILY,
+                           reinterpret_cast<const FcChar8*>(name.constData()));
+    }
+    const LangSet korean(FcLangSetCreate());
+    FcLangSetAdd(korean.get(), reinterpret_cast<const FcChar8*>("ko"));
+    FcPatternAddLangSet(pattern.get(), FC_LANG, korean.get());
+    const CharSet letters(FcCharSetCreate());
+    for (const FcChar32 letter : kHangul)
+    {
+        FcCharSetAddChar(letters.get(), letter);
+    }
+    FcPatternAddCharSet(pattern.get(), FC_CHARSET, letters.get());
+    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+    FcDefaultSubstitute(pattern.get());
+
+    FcResult result = FcResultNoMatch;
+    const Pattern face(FcFontMatch(nullptr, pattern.get(), &result));
+    FcChar8* family = nullptr;
+    if (!face || !HasHangul(*face) ||
+        FcPatternGetString(face.get(), FC_FAMILY, 0, &family) != FcResultMatch)
+    {
+        return std::nullopt;
+    }
+    return QString::fromUtf8(reinterpret_cast<const char*>(family));
+}
+
+bool AnyFontInstalled()
+{
+    const FcFontSet* fonts = FcConfigGetFonts(nullptr, FcSetSystem);
+    return fonts != nullptr && fonts->nfont > 0;
+}
+
+} // namespace
+
+std::optional<QString> HangulFaceFor(const QStringList& families)
+{
+    static QHash<QStringList, std::optional<QString>> chosen;
+    const auto found = chosen.constFind(families);
+    if (found != chosen.constEnd())
+    {
+        return *found;
+    }
+    return *chosen.insert(families, MatchFace(families));
 }
 
 void WarnIfNoFontHasHangul(const std::string& programName)
 {
-    if (QFontDatabase::families(QFontDatabase::Korean).isEmpty())
+    if (HangulFaceFor({QApplication::font().family()}))
     {
-        std::fprintf(stderr,
-                     "%s: No installed font has Hangul, so the Korean texts show as empty "
-                     "boxes; install the package fonts-baekmuk (or fonts-nanum).\n",
-                     programName.c_str());
+        return;
     }
+    const char* const notice =
+        AnyFontInstalled()
+            ? "No installed font has Hangul, so the Korean texts show as empty boxes; install "
+              "the package fonts-baekmuk (or fonts-nanum)."
+            : "No font is installed, so no text can be drawn; install the package fonts-baekmuk "
+              "(or fonts-nanum).";
+    std::fprintf(stderr, "%s: %s\n", programName.c_str(), notice);
+    NotifyDesktop(programName, QString::fromUtf8(notice));
 }
 
 } // namespace qtbackend

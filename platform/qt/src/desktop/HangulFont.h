@@ -1,19 +1,24 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <string>
 
 namespace qtbackend
 {
 
-// The families to draw the program's Korean texts with: those asked for, and when none of
-// them is installed, every installed family that has Hangul, so that any such font draws
-// rather than none.
-QStringList WithHangulFallback(const QStringList& families);
+// The face that fontconfig itself chooses for the first of `families` it has, with Hangul
+// required: a family asked for that has no Hangul gives way to the face fontconfig prefers
+// for Korean, a sans face where the desktop's settings say so. One query, whatever the number
+// of installed fonts, remembered for the same families. Nothing where no font has Hangul.
+std::optional<QString> HangulFaceFor(const QStringList& families);
 
-// Says once, on standard error, when no installed font has Hangul: every Korean text would
-// show as empty boxes. Names the package that brings the font closest to the original look.
+// Says once, on standard error and through the desktop's notifications where a notification
+// service runs, when no installed font has Hangul, so that every Korean text would show as
+// empty boxes, or when there is no font at all and no text can be drawn. Names a package
+// that brings a font with Hangul in the plain sans style of the program's layout.
 void WarnIfNoFontHasHangul(const std::string& programName);
 
 } // namespace qtbackend

@@ -10,7 +10,7 @@ namespace qtbackend
 std::unique_ptr<QTranslator> LoadQtTranslations()
 {
     // The desktop's languages in the order it prefers them (LANGUAGE, then LC_ALL,
-    // LC_MESSAGES, LANG); start-up stays as quick as before for English.
+    // LC_MESSAGES, LANG). English is the language Qt is written in: no file is read for it.
     const QLocale desktop = QLocale::system();
     const QStringList languages = desktop.uiLanguages();
     if (languages.isEmpty() || languages.front().startsWith(QLatin1String("en")) ||

@@ -13,7 +13,9 @@ namespace qtbackend
 namespace
 {
 
-constexpr int kSignals[] = {SIGTERM, SIGINT};
+// SIGHUP is what a closed terminal or a dropped remote session sends. SIGQUIT keeps its
+// default: it asks for a core, and that is what it is for.
+constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 std::atomic<int> writeEnd{-1};
 std::atomic<int> received{0};

@@ -8,7 +8,7 @@
 namespace qtbackend
 {
 
-// SIGTERM and SIGINT end the program as closing its main window does: every event loop
+// SIGTERM, SIGINT and SIGHUP end the program as closing its main window does: every event loop
 // returns, every window and the runtime folder go. Then, once the program has cleaned up,
 // the signal ends it after all, so that whoever sent it sees the program ended by it (the
 // shell's 128 plus its number). The handler only writes the signal to a pipe; the event loop

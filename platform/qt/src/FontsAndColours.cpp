@@ -1,0 +1,75 @@
+#include "FontsAndColours.h"
+
+#include "desktop/HangulFont.h"
+
+#include <QApplication>
+#include <QStringList>
+
+#include <variant>
+
+namespace qtbackend
+{
+
+QFont FontFor(const forms::backend::Typeface& font)
+{
+    QStringList families;
+    for (const std::u16string& face : font.faces)
+    {
+        families.append(QString::fromStdU16String(face));
+    }
+    // Behind the faces asked for, the one fontconfig chooses among them with Hangul.
+    if (const auto hangul = HangulFaceFor(families); hangul && !families.contains(*hangul))
+    {
+        families << *hangul;
+    }
+    QFont qfont;
+    qfont.setFamilies(families);
+    qfont.setPixelSize(font.pixelSize);
+    qfont.setBold((font.style & forms::kBold) != 0);
+    qfont.setItalic((font.style & forms::kItalic) != 0);
+    qfont.setUnderline((font.style & forms::kUnderline) != 0);
+    qfont.setStrikeOut((font.style & forms::kStrikeOut) != 0);
+    return qfont;
+}
+
+QFont BoxFont(const QWidget* mainWindow)
+{
+    QFont font = QApplication::font();
+    const QStringList hangulOf =
+        mainWindow != nullptr ? mainWindow->font().families() : QStringList{font.family()};
+    if (const auto hangul = HangulFaceFor(hangulOf))
+    {
+        font.setFamilies({font.family(), *hangul});
+    }
+    return font;
+}
+
+void ApplyFont(QWidget& widget, const forms::backend::Typeface& font, QPalette::ColorRole textRole)
+{
+    widget.setFont(FontFor(font));
+    QPalette palette = widget.palette();
+    palette.setColor(textRole, ColorFor(font.color, palette));
+    widget.setPalette(palette);
+}
+
+QColor ColorFor(forms::Color color, const QPalette& palette)
+{
+    if (const auto* rgb = std::get_if<forms::Rgb>(&color))
+    {
+        return QColor(rgb->red, rgb->green, rgb->blue);
+    }
+    switch (std::get<forms::SystemColor>(color))
+    {
+    case forms::SystemColor::Window:
+        return palette.color(QPalette::Base);
+    case forms::SystemColor::WindowText:
+        return palette.color(QPalette::WindowText);
+    case forms::SystemColor::ButtonFace:
+        return palette.color(QPalette::Button);
+    case forms::SystemColor::ButtonText:
+        return palette.color(QPalette::ButtonText);
+    }
+    return palette.color(QPalette::WindowText);
+}
+
+} // namespace qtbackend

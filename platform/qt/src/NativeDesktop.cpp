@@ -1,0 +1,21 @@
+#include "NativeDesktop.h"
+
+namespace qtbackend
+{
+
+void NativeDesktop::AskForFrame(QWidget&) {}
+
+std::optional<FrameExtents> NativeDesktop::FrameNow(QWidget&)
+{
+    return std::nullopt;
+}
+
+void NativeDesktop::WhenFrameKnown(QWidget&, std::function<void(const FrameExtents&)>) {}
+
+void NativeDesktop::AnnounceAsDialog(const QWidget&) {}
+
+void NativeDesktop::Watch(QWidget&, std::function<void()>) {}
+
+void NativeDesktop::StopWatching(const QWidget&) {}
+
+} // namespace qtbackend

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "Frame.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace qtbackend
+{
+
+// What the peers need of the window system beneath Qt that Qt does not give them: the frame a
+// window manager puts around a window, which is known only as it maps it; a box announced as a
+// dialog; and windows that another client destroys. Only X11 has these, in x11/; on Wayland
+// and on Qt's other platforms this base stands in and does nothing.
+class NativeDesktop
+{
+public:
+    NativeDesktop() = default;
+    virtual ~NativeDesktop() = default;
+    NativeDesktop(const NativeDesktop&) = delete;
+    NativeDesktop& operator=(const NativeDesktop&) = delete;
+
+    // Asks for the frame of `window`, made but not yet shown, without waiting for the answer.
+    virtual void AskForFrame(QWidget& window);
+    // The frame of `window` as the window system has set it, if it has yet.
+    virtual std::optional<FrameExtents> FrameNow(QWidget& window);
+    // onKnown runs once, from the event loop, when the frame of `window` is next set, unless
+    // the window is gone by then.
+    virtual void WhenFrameKnown(QWidget& window, std::function<void(const FrameExtents&)> onKnown);
+
+    // Announces a window without an owner as a dialog, one that can be moved and closed but
+    // not resized, minimised or maximised. Call it once the native window exists and before
+    // it is shown.
+    virtual void AnnounceAsDialog(const QWidget& window);
+
+    // onLost runs from the event loop once another client destroys `window`, unless the
+    // widget is gone by then. StopWatching before the widget goes.
+    virtual void Watch(QWidget& window, std::function<void()> onLost);
+    virtual void StopWatching(const QWidget& window);
+};
+
+// The window system Qt has started on, once the application exists: X11's where Qt runs on
+// xcb and the program is built with X11, the base otherwise.
+std::unique_ptr<NativeDesktop> StartNativeDesktop();
+
+// Held open while it lives, a connection to the X display of this name, made before Qt
+// connects: an X server whose last client leaves resets itself and refuses the next
+// connection while it does. Null when the display cannot be reached.
+class X11DisplayHold
+{
+public:
+    X11DisplayHold() = default;
+    virtual ~X11DisplayHold() = default;
+    X11DisplayHold(const X11DisplayHold&) = delete;
+    X11DisplayHold& operator=(const X11DisplayHold&) = delete;
+};
+std::unique_ptr<X11DisplayHold> HoldX11Display(const std::string& name);
+
+} // namespace qtbackend

@@ -1,0 +1,78 @@
+#include "X11Desktop.h"
+
+#include "X11Connection.h"
+#include "X11DialogType.h"
+
+#include <xcb/xcb.h>
+
+namespace qtbackend
+{
+
+void X11Desktop::AskForFrame(QWidget& window)
+{
+    AskForFrameExtents(window);
+}
+
+std::optional<FrameExtents> X11Desktop::FrameNow(QWidget& window)
+{
+    return FrameExtentsNow(window);
+}
+
+void X11Desktop::WhenFrameKnown(QWidget& window, std::function<void(const FrameExtents&)> onKnown)
+{
+    frames_.WhenKnown(window, std::move(onKnown));
+}
+
+void X11Desktop::AnnounceAsDialog(const QWidget& window)
+{
+    AnnounceX11Dialog(window);
+}
+
+void X11Desktop::Watch(QWidget& window, std::function<void()> onLost)
+{
+    loss_.Watch(window, std::move(onLost));
+}
+
+void X11Desktop::StopWatching(const QWidget& window)
+{
+    loss_.StopWatching(window);
+}
+
+std::unique_ptr<NativeDesktop> StartNativeDesktop()
+{
+    if (X11Connection() == nullptr)
+    {
+        return std::make_unique<NativeDesktop>();
+    }
+    return std::make_unique<X11Desktop>();
+}
+
+namespace
+{
+
+class X11Hold final : public X11DisplayHold
+{
+public:
+    explicit X11Hold(xcb_connection_t* connection) : connection_(connection) {}
+    ~X11Hold() override { xcb_disconnect(connection_); }
+    X11Hold(const X11Hold&) = delete;
+    X11Hold& operator=(const X11Hold&) = delete;
+
+private:
+    xcb_connection_t* connection_;
+};
+
+} // namespace
+
+std::unique_ptr<X11DisplayHold> HoldX11Display(const std::string& name)
+{
+    xcb_connection_t* connection = xcb_connect(name.c_str(), nullptr);
+    if (xcb_connection_has_error(connection) != 0)
+    {
+        xcb_disconnect(connection);
+        return nullptr;
+    }
+    return std::make_unique<X11Hold>(connection);
+}
+
+} // namespace qtbackend
