@@ -1,10 +1,8 @@
 // The one failure boundary: whatever the window system calls back runs inside
 // it, and a failure there is shown while the program runs on.
-#include "Hex.h"
 #include "OnRecordingBackend.h"
 #include "ProbeForm.h"
 #include "TForm1.h"
-#include "expected/Cp949Texts.h"
 #include "expected/Program.h"
 #include "forms/LayoutBinder.h"
 #include "text/Cp949.h"
@@ -145,22 +143,31 @@ TEST_F(MainWindow, EachButtonShowsItsReportUnderItsCaption)
     }
 }
 
-// A click while a box is open starts a second run inside the first one's box.
+// A click while a box is open starts a second run inside the first one's box:
+// every button's box has the next button's run inside it.
 TEST_F(MainWindow, AClickWhileABoxIsOpenRunsOnItsOwn)
 {
-    bool nested = false;
-    backend_.whileBoxOpen = [this, &nested](const Box&) {
-        if (!nested)
-        {
-            nested = true;
-            RecordingBackend::Click(Button(1));
-        }
-    };
-    RecordingBackend::Click(Button(0));
+    ASSERT_EQ(LastWindow().buttons.size(), expected::kButtons.size());
+    for (std::size_t first = 0; first < expected::kButtons.size(); ++first)
+    {
+        const std::size_t second = (first + 1) % expected::kButtons.size();
+        const std::size_t before = backend_.Boxes().size();
+        bool nested = false;
+        backend_.whileBoxOpen = [this, &nested, second](const Box&) {
+            if (!nested)
+            {
+                nested = true;
+                RecordingBackend::Click(Button(second));
+            }
+        };
+        RecordingBackend::Click(Button(first));
 
-    ASSERT_EQ(backend_.Boxes().size(), 2U);
-    EXPECT_EQ(backend_.Boxes()[0].text, Cp949FromHex(cp949::kButton1BoxText));
-    EXPECT_EQ(backend_.Boxes()[1].text, Cp949FromHex(cp949::kButton2BoxText));
+        const std::string pair = std::string(expected::kButtons[first].name) + " then " +
+                                 std::string(expected::kButtons[second].name);
+        ASSERT_EQ(backend_.Boxes().size(), before + 2) << pair;
+        EXPECT_EQ(backend_.Boxes()[before].text, ReportOf(expected::kButtons[first])) << pair;
+        EXPECT_EQ(backend_.Boxes()[before + 1].text, ReportOf(expected::kButtons[second])) << pair;
+    }
 }
 
 TEST_F(MainWindow, RunShowsTheWindowAndClosingItEndsRun)
