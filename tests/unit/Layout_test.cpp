@@ -237,16 +237,16 @@ TEST_F(Layout, ADensityChangeScalesFromTheStoredLayout)
         const std::string at = std::to_string(step.pixelsPerInch) + " dpi";
         EXPECT_EQ(window.bounds, step.outer) << at;
         EXPECT_EQ(Form1->BoundsRect(), window.bounds) << at << ": the layer agrees";
-        for (std::size_t each = 0; each < expected::kButtons.size(); ++each)
+        for (const expected::Button& button : expected::kButtons)
         {
-            const expected::Button& button = expected::kButtons[each];
-            const forms::Bounds scaled = ScaledArea(button.area, step.pixelsPerInch);
-            EXPECT_EQ(window.buttons.at(each)->bounds, scaled) << at << ", " << button.name;
             const TButton* layers = ButtonNamed(*Form1, button.name);
             ASSERT_NE(layers, nullptr) << button.name;
+            const RecordingBackend::Button* shown = RecordingBackend::ShownAs(*layers);
+            ASSERT_NE(shown, nullptr) << button.name;
+            const forms::Bounds scaled = ScaledArea(button.area, step.pixelsPerInch);
+            EXPECT_EQ(shown->bounds, scaled) << at << ", " << button.name;
             EXPECT_EQ(layers->BoundsRect(), scaled) << at << ", " << button.name;
-            EXPECT_EQ(window.buttons.at(each)->font.pixelSize, -step.fontHeight)
-                << at << ", " << button.name;
+            EXPECT_EQ(shown->font.pixelSize, -step.fontHeight) << at << ", " << button.name;
         }
         EXPECT_EQ(Form1->Font().Height, step.fontHeight) << at;
         EXPECT_EQ(window.font.pixelSize, -step.fontHeight) << at;
