@@ -21,15 +21,9 @@ if [[ ! -f $prefix/.made ]]; then
     exit 1
 fi
 export WINEPREFIX=$prefix WINEDEBUG=-all
+source "$here/built-locale.sh"
 if [[ $locale == ko_KR.* ]]; then
-    mkdir -p "$locales"
-    (
-        flock 9
-        if [[ ! -d $locales/$locale ]]; then
-            localedef --no-archive -i ko_KR -f UTF-8 "$locales/$locale"
-        fi
-    ) 9>"$locales.lock"
-    export LOCPATH=$locales
+    use_built_locale "$locales" "$locale"
 fi
 
 work=$(mktemp -d)

@@ -1,0 +1,230 @@
+#include "Measure.h"
+
+#include "ScreenArea.h"
+#include "StartedProgram.h"
+#include "expected/Program.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace winbench
+{
+namespace
+{
+
+using Clock = std::chrono::steady_clock;
+
+double Milliseconds(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+std::wstring Wide(std::u16string_view text)
+{
+    return std::wstring(text.begin(), text.end());
+}
+
+RECT ScreenRect(HWND window)
+{
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    return rect;
+}
+
+std::string Describe(const RECT& r)
+{
+    return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ")-(" +
+           std::to_string(r.right) + ", " + std::to_string(r.bottom) + ")";
+}
+
+// What reading an area until it stood still saw.
+struct Watched
+{
+    Clock::time_point readyAt;
+    std::optional<Clock::time_point> firstChange;
+    std::optional<Clock::time_point> lastChange;
+    double betweenReads = 0;
+};
+
+// Reads the area until `ready` has held and nothing in the area has changed for the quiet
+// interval since it did, or since the last change. Each change is stamped with the time its
+// read began. `ready` is asked with the time until it holds, and then no more.
+template <class Ready>
+Watched WatchUntilQuiet(ScreenArea& area, Ready&& ready, const Settings& settings,
+                        const std::string& what)
+{
+    Watched seen;
+    bool isReady = false;
+    const auto start = Clock::now();
+    const auto deadline = start + settings.timeout;
+    long reads = 0;
+    for (;;)
+    {
+        const auto now = Clock::now();
+        if (area.Changed())
+        {
+            seen.firstChange = seen.firstChange.value_or(now);
+            seen.lastChange = now;
+        }
+        ++reads;
+        if (!isReady && ready(now))
+        {
+            isReady = true;
+            seen.readyAt = now;
+        }
+        if (isReady &&
+            now - std::max(seen.readyAt, seen.lastChange.value_or(seen.readyAt)) >= settings.quiet)
+        {
+            seen.betweenReads = Milliseconds(start, now) / static_cast<double>(reads);
+            return seen;
+        }
+        if (now > deadline)
+        {
+            throw std::runtime_error(isReady ? what + " never stood still"
+                                             : what + " did not come");
+        }
+        Sleep(1);
+    }
+}
+
+const std::wstring kMainTitle = Wide(expected::kMainTitleUtf16);
+const std::wstring kButton1Caption = Wide(expected::kButton1.captionUtf16);
+const std::wstring kBoxTitle = Wide(expected::kButton1.boxTitleUtf16);
+
+// A click on Button1 and its box: milliseconds from the click.
+struct Press
+{
+    HWND box = nullptr;
+    double shown = 0;
+    double drawn = 0;
+};
+
+Press PressAndWatchBox(const StartedProgram& program, HWND button, const Settings& settings,
+                       BoxArea& boxArea)
+{
+    std::optional<ScreenArea> area;
+    if (boxArea)
+    {
+        area.emplace(*boxArea);
+    }
+    HWND box = nullptr;
+    const auto findBox = [&](Clock::time_point) {
+        box = program.VisibleWindow(kBoxTitle, true);
+        return box != nullptr;
+    };
+    const auto pressed = Clock::now();
+    PostMessageW(button, BM_CLICK, 0, 0);
+    if (!area)
+    {
+        // Only the box's place is learnt here: it is not timed.
+        const auto deadline = pressed + settings.timeout;
+        while (!findBox(Clock::now()))
+        {
+            if (Clock::now() > deadline)
+            {
+                throw std::runtime_error("the box did not come");
+            }
+            Sleep(1);
+        }
+        boxArea = ScreenRect(box);
+        area.emplace(*boxArea);
+        WatchUntilQuiet(*area, findBox, settings, "the box");
+        return {box, 0, 0};
+    }
+    const Watched seen = WatchUntilQuiet(*area, findBox, settings, "the box");
+    if (const RECT at = ScreenRect(box); !EqualRect(&at, &*boxArea))
+    {
+        throw std::runtime_error("the box opened at " + Describe(at) + ", not at " +
+                                 Describe(*boxArea) + " as before");
+    }
+    if (!seen.lastChange)
+    {
+        throw std::runtime_error("the box was shown but nothing was drawn where it is");
+    }
+    return {box, Milliseconds(pressed, seen.readyAt), Milliseconds(pressed, *seen.lastChange)};
+}
+
+void CloseBox(HWND box, ScreenArea& mainArea, const Settings& settings)
+{
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    const auto deadline = Clock::now() + settings.timeout;
+    while (IsWindow(box))
+    {
+        if (Clock::now() > deadline)
+        {
+            throw std::runtime_error("the box did not close on OK");
+        }
+        Sleep(1);
+    }
+    // Whatever the main window draws as it gets the focus back is not the next press's.
+    WatchUntilQuiet(
+        mainArea, [](Clock::time_point) { return true; }, settings, "the main window");
+}
+
+} // namespace
+
+Figures MeasureOnce(const std::wstring& path, const Settings& settings, BoxArea& boxArea)
+{
+    const auto& stored = expected::kMainWindowArea;
+    const RECT mainRect{stored.x, stored.y, stored.x + stored.width, stored.y + stored.height};
+    ScreenArea mainArea(mainRect);
+    // What the desktop still draws where the program before ended is not this program's.
+    WatchUntilQuiet(
+        mainArea, [](Clock::time_point) { return true; }, settings, "the desktop");
+
+    const auto start = Clock::now();
+    const StartedProgram program(path);
+    HWND main = nullptr;
+    const Watched started = WatchUntilQuiet(
+        mainArea,
+        [&](Clock::time_point) {
+            main = program.VisibleWindow(kMainTitle, false);
+            return main != nullptr;
+        },
+        settings, "the main window");
+    if (const RECT at = ScreenRect(main); !EqualRect(&at, &mainRect))
+    {
+        throw std::runtime_error("the main window opened at " + Describe(at) + ", not at " +
+                                 Describe(mainRect));
+    }
+    if (!started.lastChange)
+    {
+        throw std::runtime_error("the main window was shown but nothing was drawn where it is");
+    }
+    Figures figures;
+    figures.shown = Milliseconds(start, started.readyAt);
+    figures.firstPixels = Milliseconds(start, *started.firstChange);
+    figures.drawn = Milliseconds(start, *started.lastChange);
+    figures.betweenReads = started.betweenReads;
+    figures.workingSetDrawnMiB = program.WorkingSetMiB();
+
+    const HWND button1 = FindWindowExW(main, nullptr, nullptr, kButton1Caption.c_str());
+    if (button1 == nullptr)
+    {
+        throw std::runtime_error("the main window has no button captioned as Button1");
+    }
+    const Press first = PressAndWatchBox(program, button1, settings, boxArea);
+    figures.boxShown = first.shown;
+    figures.boxDrawn = first.drawn;
+    figures.workingSetBoxMiB = program.WorkingSetMiB();
+    CloseBox(first.box, mainArea, settings);
+
+    const Press again = PressAndWatchBox(program, button1, settings, boxArea);
+    figures.againDrawn = again.drawn;
+    CloseBox(again.box, mainArea, settings);
+    figures.peakWorkingSetMiB = program.PeakWorkingSetMiB();
+
+    PostMessageW(main, WM_CLOSE, 0, 0);
+    const auto exit = program.WaitForExit(static_cast<DWORD>(settings.timeout.count()));
+    if (!exit)
+    {
+        throw std::runtime_error("the program did not end when its window was closed");
+    }
+    if (*exit != 0)
+    {
+        throw std::runtime_error("the program ended with exit code " + std::to_string(*exit));
+    }
+    return figures;
+}
+
+} // namespace winbench

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Measure.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace winbench
+{
+
+struct Series
+{
+    std::string name;
+    std::vector<Figures> runs;
+};
+
+// Min and median of each figure per program, then what the last program (the one measured)
+// takes against each of the others (its floors), as ratios of medians and of minimums, and as
+// the median of the ratios within each round.
+void PrintTable(std::FILE* out, const std::vector<Series>& series);
+
+} // namespace winbench
