@@ -13,13 +13,7 @@ namespace
 using table::Fixed;
 using table::Padded;
 
-struct Figure
-{
-    const char* label;
-    double StartAndPress::*field;
-};
-
-constexpr Figure kFigures[] = {
+constexpr table::Field<StartAndPress> kFigures[] = {
     {"exec -> window mapped (ms)", &StartAndPress::mapped},
     {"exec -> first pixels (ms)", &StartAndPress::firstPixels},
     {"exec -> drawing done (ms)", &StartAndPress::drawn},

@@ -7,13 +7,7 @@ namespace winbench
 namespace
 {
 
-struct Row
-{
-    const char* label;
-    double Figures::*field;
-};
-
-constexpr Row kRows[] = {
+constexpr table::Field<Figures> kRows[] = {
     {"start -> window shown (ms)", &Figures::shown},
     {"start -> first pixels (ms)", &Figures::firstPixels},
     {"start -> drawing done (ms)", &Figures::drawn},

@@ -15,21 +15,29 @@ struct Figure
     std::vector<std::vector<double>> perProgram;
 };
 
+// A figure as each run of a harness holds it: its label and the run's member.
+template <typename Run>
+struct Field
+{
+    const char* label;
+    double Run::*member;
+};
+
 // The figures of each field of the runs of each series (anything with its `runs`), in the
-// order of `fields`, each a label and a pointer to a member of a run.
+// order of `fields`.
 template <typename Fields, typename Series>
 std::vector<Figure> FiguresOf(const Fields& fields, const std::vector<Series>& series)
 {
     std::vector<Figure> figures;
-    for (const auto& [label, field] : fields)
+    for (const auto& field : fields)
     {
-        Figure& figure = figures.emplace_back(Figure{label, {}});
+        Figure& figure = figures.emplace_back(Figure{field.label, {}});
         for (const auto& program : series)
         {
             auto& values = figure.perProgram.emplace_back();
             for (const auto& run : program.runs)
             {
-                values.push_back(run.*field);
+                values.push_back(run.*field.member);
             }
         }
     }
