@@ -1,22 +1,19 @@
 #include "Report.h"
 
-#include <algorithm>
-#include <cstdio>
+#include "table/FigureTable.h"
+
+#include <cmath>
 #include <ostream>
 
 namespace bench
 {
-
 namespace
 {
 
-struct Figure
-{
-    const char* label;
-    double StartAndPress::*field;
-};
+using table::Fixed;
+using table::Padded;
 
-constexpr Figure kFigures[] = {
+constexpr table::Field<StartAndPress> kFigures[] = {
     {"exec -> window mapped (ms)", &StartAndPress::mapped},
     {"exec -> first pixels (ms)", &StartAndPress::firstPixels},
     {"exec -> drawing done (ms)", &StartAndPress::drawn},
@@ -26,97 +23,21 @@ constexpr Figure kFigures[] = {
     {"resident when drawn (MiB)", &StartAndPress::residentMiB},
 };
 
-std::vector<double> ValuesOf(const Series& series, double StartAndPress::*field)
+std::vector<std::string> NamesOf(const std::vector<Series>& series)
 {
-    std::vector<double> values;
-    for (const auto& run : series.runs)
+    std::vector<std::string> names;
+    for (const auto& s : series)
     {
-        values.push_back(run.*field);
+        names.push_back(s.subject.name);
     }
-    return values;
-}
-
-double Minimum(const std::vector<double>& values)
-{
-    return values.empty() ? 0.0 : *std::min_element(values.begin(), values.end());
-}
-
-std::string Format(const char* pattern, double value)
-{
-    char text[32] = {};
-    std::snprintf(text, sizeof text, pattern, value);
-    return text;
-}
-
-std::string Padded(const std::string& text, std::size_t width)
-{
-    return text.size() >= width ? text + " " : text + std::string(width - text.size(), ' ');
+    return names;
 }
 
 } // namespace
 
-double Median(std::vector<double> values)
-{
-    if (values.empty())
-    {
-        return 0.0;
-    }
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
-}
-
 void PrintStartAndPress(std::ostream& out, const std::vector<Series>& series)
 {
-    if (series.empty())
-    {
-        return;
-    }
-    constexpr std::size_t labelWidth = 28;
-    constexpr std::size_t columnWidth = 20;
-    const Series& measured = series.back();
-
-    out << Padded("", labelWidth);
-    for (const auto& s : series)
-    {
-        out << Padded(s.subject.name, columnWidth);
-    }
-    for (std::size_t i = 0; i + 1 < series.size(); ++i)
-    {
-        out << Padded(measured.subject.name + " / " + series[i].subject.name, columnWidth + 8);
-    }
-    out << '\n' << Padded("", labelWidth);
-    for (std::size_t i = 0; i < series.size(); ++i)
-    {
-        out << Padded("min     median", columnWidth);
-    }
-    for (std::size_t i = 0; i + 1 < series.size(); ++i)
-    {
-        out << Padded("median  (min)", columnWidth + 8);
-    }
-    out << '\n';
-
-    for (const auto& figure : kFigures)
-    {
-        out << Padded(figure.label, labelWidth);
-        for (const auto& s : series)
-        {
-            const auto values = ValuesOf(s, figure.field);
-            out << Padded(Padded(Format("%.1f", Minimum(values)), 8) +
-                              Format("%.1f", Median(values)),
-                          columnWidth);
-        }
-        const auto ours = ValuesOf(measured, figure.field);
-        for (std::size_t i = 0; i + 1 < series.size(); ++i)
-        {
-            const auto floor = ValuesOf(series[i], figure.field);
-            const double medianRatio = Median(ours) / Median(floor);
-            const double minRatio = Minimum(ours) / Minimum(floor);
-            out << Padded(Padded(Format("%.2f", medianRatio), 8) + Format("(%.2f)", minRatio),
-                          columnWidth + 8);
-        }
-        out << '\n';
-    }
+    table::PrintAgainstFloors(out, NamesOf(series), table::FiguresOf(kFigures, series), false);
 }
 
 void PrintAgainstFirstCondition(std::ostream& out, const std::vector<SeriesUnder>& conditions)
@@ -125,27 +46,28 @@ void PrintAgainstFirstCondition(std::ostream& out, const std::vector<SeriesUnder
     {
         return;
     }
-    constexpr std::size_t labelWidth = 28;
     constexpr std::size_t columnWidth = 20;
     const auto& first = conditions.front();
+    const auto before = table::FiguresOf(kFigures, first.series);
     out << "Medians against the same program's under " << first.condition.name << ":\n";
     for (std::size_t c = 1; c < conditions.size(); ++c)
     {
         const auto& under = conditions[c];
-        out << '\n' << Padded(under.condition.name, labelWidth);
+        out << '\n' << Padded(under.condition.name, table::kLabelWidth);
         for (const auto& s : under.series)
         {
             out << Padded(s.subject.name, columnWidth);
         }
         out << '\n';
-        for (const auto& figure : kFigures)
+        const auto now = table::FiguresOf(kFigures, under.series);
+        for (std::size_t f = 0; f < now.size(); ++f)
         {
-            out << Padded(figure.label, labelWidth);
-            for (std::size_t i = 0; i < under.series.size(); ++i)
+            out << Padded(now[f].label, table::kLabelWidth);
+            for (std::size_t i = 0; i < now[f].perProgram.size(); ++i)
             {
-                const double before = Median(ValuesOf(first.series[i], figure.field));
-                const double now = Median(ValuesOf(under.series[i], figure.field));
-                out << Padded(Format("%.2f", now / before), columnWidth);
+                const double ratio =
+                    table::Median(now[f].perProgram[i]) / table::Median(before[f].perProgram[i]);
+                out << Padded(Fixed(ratio, 2), columnWidth);
             }
             out << '\n';
         }
@@ -155,9 +77,8 @@ void PrintAgainstFirstCondition(std::ostream& out, const std::vector<SeriesUnder
 void PrintResidentOverTime(std::ostream& out, const std::vector<int>& checkpoints,
                            const std::vector<ResidentOverTime>& rows)
 {
-    constexpr std::size_t labelWidth = 28;
     constexpr std::size_t columnWidth = 14;
-    out << Padded("resident (MiB)", labelWidth) << Padded("drawn", columnWidth);
+    out << Padded("resident (MiB)", table::kLabelWidth) << Padded("drawn", columnWidth);
     for (const int count : checkpoints)
     {
         out << Padded("after " + std::to_string(count), columnWidth);
@@ -169,16 +90,17 @@ void PrintResidentOverTime(std::ostream& out, const std::vector<int>& checkpoint
     out << '\n';
     for (const auto& row : rows)
     {
-        out << Padded(row.subject.name, labelWidth);
+        out << Padded(row.subject.name, table::kLabelWidth);
         for (const double mib : row.residentMiB)
         {
-            out << Padded(Format("%.2f", mib), columnWidth);
+            out << Padded(Fixed(mib, 2), columnWidth);
         }
         const auto& r = row.residentMiB;
         if (checkpoints.size() >= 2 && r.size() == checkpoints.size() + 1)
         {
             const double before = r[r.size() - 2];
-            out << Format("%+.2f %%", 100.0 * (r.back() - before) / before);
+            const double growth = 100.0 * (r.back() - before) / before;
+            out << (std::signbit(growth) ? "" : "+") << Fixed(growth, 2) << " %";
         }
         out << '\n';
     }

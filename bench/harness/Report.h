@@ -38,6 +38,4 @@ struct ResidentOverTime
 void PrintResidentOverTime(std::ostream& out, const std::vector<int>& checkpoints,
                            const std::vector<ResidentOverTime>& rows);
 
-double Median(std::vector<double> values);
-
 } // namespace bench

@@ -17,17 +17,8 @@ locale=ko_KR.UTF-8
 source "$root/tests/win32/built-locale.sh"
 use_built_locale "$locales" "$locale"
 
-work=$(mktemp -d)
 source "$root/tests/win32/private-display.sh"
-cleanup() {
-    timeout 20 wineserver -k 2>/dev/null || true
-    stop_private_display
-    rm -rf "$work"
-}
-trap cleanup EXIT
-start_private_display "$work"
-# No desktop of an earlier X server left in the prefix.
-timeout 20 wineserver -k 2>/dev/null || true
+start_wine_run
 
 mapfile -t paths < <(timeout 30 winepath -w "$floor" "$program")
 if ((${#paths[@]} != 2)); then

@@ -42,7 +42,7 @@ def test_click_opens_a_top_level_box_that_the_key_closes(program, button, point,
             "the box belongs to another window; it should have no owner"
         assert len(server.find_windows(button.box_title)) == 1, "one click, one box"
         for other in BUTTONS:
-            if other is not button:
+            if other.box_title != button.box_title:
                 assert server.find_windows(other.box_title) == [], \
                     f"{button.name} also opened the box of {other.name}"
         dismiss_box(desktop, box, key)

@@ -33,7 +33,16 @@ def looks(program_path, extra_env, resources, scale):
         expected = scaled(MAIN_WINDOW_AREA, scale)
         poll_until(5, lambda: session.server.outer_frame(main) == expected)
         frame = session.server.outer_frame(main)
-        window = session.screenshot(session.server.client_area(main))
+        # Shown is not yet drawn: a slow start (the sanitizers') maps the window before it
+        # paints, and two grabs of an unpainted window agree as well as two of a painted one.
+        shots = []
+
+        def drawn():
+            shots.append(session.screenshot(session.server.client_area(main)))
+            return len(controls(shots[-1])) == len(BUTTONS)
+
+        poll_until(wait.STEP, drawn)
+        window = shots[-1]
         session.wait_for_focus(main)
         session.keys("space")
         box = session.wait_for_window(FIRST.box_title, program, wait.STEP)

@@ -75,7 +75,7 @@ class KeyboardTest(unittest.TestCase):
                 box = self.open_box(moves, press_key, button)
                 self.assertEqual(len(self.session.server.find_windows(button.box_title)), 1)
                 for other in BUTTONS:
-                    if other is not button:
+                    if other.box_title != button.box_title:
                         self.assertEqual(self.session.server.find_windows(other.box_title), [])
                 self.session.keys(close_key)
                 self.session.wait_until_gone(box)

@@ -53,8 +53,10 @@ def test_saves_the_main_window_and_each_box_with_its_frame_and_its_hangul_drawn(
                                                   os.environ["CLASSDEMO_SCREENSHOT_DIR"])
     assert len(shown_boxes) == len(BUTTONS)
     for i, box in enumerate(shown_boxes):
-        for other in shown_boxes[i + 1:]:
-            assert box != other, "two boxes look the same, though their titles differ"
+        for j in range(i + 1, len(shown_boxes)):
+            if (BUTTONS[i].box_title, BUTTONS[i].box_text) != (BUTTONS[j].box_title,
+                                                              BUTTONS[j].box_text):
+                assert box != shown_boxes[j], "two boxes look the same, though they say otherwise"
 
     # The same run with no face that has Hangul, where each Hangul letter is an empty box:
     # every caption and every box must look otherwise under the tests' fonts. (The titles are

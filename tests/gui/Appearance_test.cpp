@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace
 {
@@ -49,8 +50,9 @@ TEST_F(Appearance, TheFormIsButtonFaceAndItsTextIsWindowTextInAPlainFont)
               buttonFace.name());
 
     EXPECT_EQ(window.palette().color(QPalette::WindowText).name(), windowText.name());
-    for (const QWidget* widget :
-         {&window, static_cast<QWidget*>(buttons_[0]), static_cast<QWidget*>(buttons_[1])})
+    std::vector<const QWidget*> widgets{&window};
+    widgets.insert(widgets.end(), buttons_.begin(), buttons_.end());
+    for (const QWidget* widget : widgets)
     {
         const QFont font = widget->font();
         EXPECT_FALSE(font.bold() || font.italic() || font.underline() || font.strikeOut())

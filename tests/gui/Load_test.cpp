@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <numeric>
 #include <random>
@@ -22,16 +23,19 @@
 namespace
 {
 
+// What the i-th click of a run shows: the buttons take turns.
 struct Demonstration
 {
-    int button; // 0 for Button1, 1 for Button2
+    std::size_t button; // in the order of expected::kButtons
     QString caption;
     QString report;
 };
-const Demonstration kDemonstrations[] = {
-    {0, ToQString(expected::kButton1.boxTitleUtf16), ToQString(expected::kButton1.boxTextUtf16)},
-    {1, ToQString(expected::kButton2.boxTitleUtf16), ToQString(expected::kButton2.boxTextUtf16)},
-};
+Demonstration DemonstrationAt(std::size_t i)
+{
+    const std::size_t button = i % expected::kButtons.size();
+    const expected::Button& shows = expected::kButtons[button];
+    return {button, ToQString(shows.boxTitleUtf16), ToQString(shows.boxTextUtf16)};
+}
 
 class Load : public ShownMainWindow
 {
@@ -61,9 +65,9 @@ protected:
 TEST_F(Load, TenThousandDemonstrationsOneAfterAnotherLeaveNothingBehind)
 {
     int wrong = 0;
-    for (int i = 0; i < 10000; ++i)
+    for (std::size_t i = 0; i < 10000; ++i)
     {
-        const Demonstration& expected = kDemonstrations[i % 2];
+        const Demonstration expected = DemonstrationAt(i);
         std::vector<SeenBox> seen;
         std::size_t aliveInside = 0;
         IdleSteps steps;
@@ -140,7 +144,7 @@ TEST_F(Load, FiftyBoxesOpenAtOnceCloseInAnyOrder)
             }
         };
         std::function<void(std::size_t)> open = [&](std::size_t i) {
-            const Demonstration& demonstration = kDemonstrations[i % 2];
+            const Demonstration demonstration = DemonstrationAt(i);
             steps.Then([&, i] {
                 // The box just opened is the one no earlier run has.
                 for (QMessageBox* box : OpenBoxes())

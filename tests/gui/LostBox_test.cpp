@@ -16,6 +16,7 @@
 #include <xcb/xcb.h>
 
 #include <chrono>
+#include <cstddef>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -50,7 +51,7 @@ TEST(LostBox, AnyRoadThatTakesTheBoxAwayEndsItsDemonstration)
     Application->CreateForm(&form);
     form->Show();
     const ProgramWindow shown = FindProgramWindow();
-    ASSERT_EQ(shown.buttons.size(), 2);
+    ASSERT_EQ(static_cast<std::size_t>(shown.buttons.size()), expected::kButtons.size());
     for (const auto& c : cases)
     {
         const std::size_t before = LiveObjects();

@@ -13,20 +13,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace
 {
 
-const QString kProDelphiReport = ToQString(expected::kButton1.boxTextUtf16);
-const QString kProDelphi2Report = ToQString(expected::kButton2.boxTextUtf16);
-const QString kProDelphiCaption = ToQString(expected::kButton1.boxTitleUtf16);
-const QString kProDelphi2Caption = ToQString(expected::kButton2.boxTitleUtf16);
+using expected::kButtons;
 
 class MainWindow : public ShownMainWindow
 {
 protected:
-    QPushButton& Button1() { return *buttons_[0]; }
-    QPushButton& Button2() { return *buttons_[1]; }
-
     Watchdog watchdog_;
 };
 
@@ -41,148 +41,162 @@ TEST_F(MainWindow, ShowsTheStoredLayout)
     EXPECT_NE(window_->minimumSize(), window_->maximumSize()) << "the window must be sizeable";
     EXPECT_FALSE(QApplication::windowIcon().isNull());
 
-    const struct
+    for (std::size_t at = 0; at < kButtons.size(); ++at)
     {
-        QPushButton* button;
-        const expected::Button& shows;
-    } buttons[] = {{&Button1(), expected::kButton1}, {&Button2(), expected::kButton2}};
-    for (const auto& e : buttons)
-    {
-        EXPECT_EQ(e.button->geometry(), ToQRect(e.shows.area));
-        EXPECT_EQ(e.button->text(), ToQString(e.shows.captionUtf16));
-        EXPECT_EQ(e.button->font().pixelSize(), 12);
-        EXPECT_EQ(e.button->font().families().value(0), QStringLiteral("굴림"));
-        EXPECT_TRUE(e.button->autoDefault()) << "Enter must press the focused button";
+        const QPushButton& button = *buttons_[at];
+        const expected::Button& shows = kButtons[at];
+        EXPECT_EQ(button.geometry(), ToQRect(shows.area)) << shows.name;
+        EXPECT_EQ(button.text(), ToQString(shows.captionUtf16)) << shows.name;
+        EXPECT_EQ(button.font().pixelSize(), 12) << shows.name;
+        EXPECT_EQ(button.font().families().value(0), QStringLiteral("굴림")) << shows.name;
+        EXPECT_TRUE(button.autoDefault()) << "Enter must press the focused button";
     }
 
     // 굴림 itself is not on Linux: one of its stand-ins must be what draws.
     const QString drawn = QFontInfo(window_->font()).family();
     EXPECT_TRUE(window_->font().families().contains(drawn)) << drawn.toStdString();
 
-    EXPECT_EQ(window_->focusWidget(), &Button1()) << "tab order 0 starts with the focus";
-    EXPECT_EQ(Button1().nextInFocusChain(), &Button2());
+    EXPECT_EQ(window_->focusWidget(), buttons_.front()) << "tab order 0 starts with the focus";
+    for (std::size_t at = 0; at + 1 < kButtons.size(); ++at)
+    {
+        EXPECT_EQ(buttons_[at]->nextInFocusChain(), buttons_[at + 1])
+            << "after " << kButtons[at].name;
+    }
 }
 
 TEST_F(MainWindow, EachButtonShowsItsReportUnderItsCaption)
 {
-    const struct
+    for (std::size_t at = 0; at < kButtons.size(); ++at)
     {
-        QPushButton& button;
-        QString caption;
-        QString report;
-    } cases[] = {
-        {Button1(), kProDelphiCaption, kProDelphiReport},
-        {Button1(), kProDelphiCaption, kProDelphiReport}, // the same again
-        {Button2(), kProDelphi2Caption, kProDelphi2Report},
-    };
-    for (const auto& c : cases)
-    {
-        const std::vector<SeenBox> seen = ClickAndCloseBoxes(c.button);
+        const expected::Button& shows = kButtons[at];
+        // The same again: nothing survives from one click to the next.
+        for (int click = 0; click < 2; ++click)
+        {
+            const std::vector<SeenBox> seen = ClickAndCloseBoxes(*buttons_[at]);
 
-        ASSERT_EQ(seen.size(), 1U) << "one click, one box";
-        EXPECT_EQ(seen[0].title, c.caption);
-        EXPECT_EQ(seen[0].text, c.report);
-        EXPECT_EQ(seen[0].icon, QMessageBox::Warning);
-        EXPECT_TRUE(seen[0].plainText);
-        EXPECT_EQ(seen[0].buttons, std::vector<QString>{QStringLiteral("OK")});
-        EXPECT_TRUE(OpenBoxes().empty());
+            ASSERT_EQ(seen.size(), 1U) << "one click, one box";
+            EXPECT_EQ(seen[0].title, ToQString(shows.boxTitleUtf16)) << shows.name;
+            EXPECT_EQ(seen[0].text, ToQString(shows.boxTextUtf16)) << shows.name;
+            EXPECT_EQ(seen[0].icon, QMessageBox::Warning) << shows.name;
+            EXPECT_TRUE(seen[0].plainText) << shows.name;
+            EXPECT_EQ(seen[0].buttons, std::vector<QString>{QStringLiteral("OK")}) << shows.name;
+            EXPECT_TRUE(OpenBoxes().empty()) << shows.name;
+        }
     }
 }
 
 TEST_F(MainWindow, KeysThatCloseTheBoxAndPressTheButton)
 {
-    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape})
+    for (std::size_t at = 0; at < kButtons.size(); ++at)
     {
-        int boxes = 0;
-        IdleSteps steps;
-        steps.Then([&boxes, key] {
-            for (QMessageBox* box : OpenBoxes())
-            {
-                ++boxes;
-                QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, key);
-            }
-        });
-        // Enter on the focused button presses it as a click does.
-        QTest::keyClick(&Button2(), Qt::Key_Return);
-        EXPECT_EQ(boxes, 1) << "key " << key;
-        EXPECT_TRUE(OpenBoxes().empty()) << "key " << key << " left the box open";
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape})
+        {
+            int boxes = 0;
+            IdleSteps steps;
+            steps.Then([&boxes, key] {
+                for (QMessageBox* box : OpenBoxes())
+                {
+                    ++boxes;
+                    QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, key);
+                }
+            });
+            // Enter on the focused button presses it as a click does.
+            QTest::keyClick(buttons_[at], Qt::Key_Return);
+            EXPECT_EQ(boxes, 1) << kButtons[at].name << ", key " << key;
+            EXPECT_TRUE(OpenBoxes().empty())
+                << kButtons[at].name << ", key " << key << " left the box open";
+        }
     }
 }
 
 // A click while a box is open starts a second run inside the first one's loop.
 // Each run ends only when its own box closes, in whichever order that happens.
+// Every button opens the outer box once, and the one after it the inner.
 TEST_F(MainWindow, BoxesOpenInsideBoxesAndCloseInEitherOrder)
 {
-    for (const bool outerFirst : {true, false})
+    for (std::size_t first = 0; first < kButtons.size(); ++first)
     {
-        std::vector<QString> opened;
-        std::vector<QString> finished;
-        IdleSteps steps;
-        steps.Then([&] {
-            ASSERT_EQ(OpenBoxes().size(), 1U);
-            opened.push_back(Read(*OpenBoxes()[0]).text);
+        const std::size_t second = (first + 1) % kButtons.size();
+        const std::string pair =
+            std::string(kButtons[first].name) + " then " + std::string(kButtons[second].name);
+        for (const bool outerFirst : {true, false})
+        {
+            std::vector<QString> opened;
+            std::vector<std::size_t> finished;
+            QMessageBox* outer = nullptr;
+            IdleSteps steps;
             steps.Then([&] {
-                const auto boxes = OpenBoxes();
-                ASSERT_EQ(boxes.size(), 2U) << "the main window must take the second click";
-                QMessageBox* outer = nullptr;
-                QMessageBox* inner = nullptr;
-                for (QMessageBox* box : boxes)
-                {
-                    (box->windowTitle() == kProDelphiCaption ? outer : inner) = box;
-                }
-                ASSERT_TRUE(outer != nullptr && inner != nullptr);
-                opened.push_back(Read(*inner).text);
-                if (outerFirst)
-                {
-                    PressOk(*outer);
-                    EXPECT_FALSE(outer->isVisible());
-                    EXPECT_TRUE(inner->isVisible());
-                    EXPECT_TRUE(finished.empty()) << "the first run waits for the second";
-                }
-                PressOk(*inner);
-                if (!outerFirst)
-                {
-                    // Its run over, the second box is gone; the first stays.
-                    steps.Then([outer] {
-                        EXPECT_EQ(OpenBoxes(), std::vector<QMessageBox*>{outer});
+                ASSERT_EQ(OpenBoxes().size(), 1U) << pair;
+                outer = OpenBoxes()[0];
+                opened.push_back(Read(*outer).text);
+                EXPECT_EQ(Read(*outer).title, ToQString(kButtons[first].boxTitleUtf16)) << pair;
+                steps.Then([&] {
+                    const auto boxes = OpenBoxes();
+                    ASSERT_EQ(boxes.size(), 2U) << "the main window must take the second click";
+                    QMessageBox* inner = boxes[0] == outer ? boxes[1] : boxes[0];
+                    ASSERT_TRUE(std::find(boxes.begin(), boxes.end(), outer) != boxes.end())
+                        << pair;
+                    opened.push_back(Read(*inner).text);
+                    if (outerFirst)
+                    {
                         PressOk(*outer);
-                    });
-                }
+                        EXPECT_FALSE(outer->isVisible()) << pair;
+                        EXPECT_TRUE(inner->isVisible()) << pair;
+                        EXPECT_TRUE(finished.empty()) << "the first run waits for the second";
+                    }
+                    PressOk(*inner);
+                    if (!outerFirst)
+                    {
+                        // Its run over, the second box is gone; the first stays.
+                        steps.Then([&outer, &pair] {
+                            EXPECT_EQ(OpenBoxes(), std::vector<QMessageBox*>{outer}) << pair;
+                            PressOk(*outer);
+                        });
+                    }
+                });
+                UserClick(*buttons_[second]);
+                finished.push_back(second);
             });
-            UserClick(Button2());
-            finished.push_back(QStringLiteral("Button2"));
-        });
-        UserClick(Button1());
-        finished.push_back(QStringLiteral("Button1"));
+            UserClick(*buttons_[first]);
+            finished.push_back(first);
 
-        EXPECT_EQ(opened, (std::vector<QString>{kProDelphiReport, kProDelphi2Report}));
-        EXPECT_EQ(finished,
-                  (std::vector<QString>{QStringLiteral("Button2"), QStringLiteral("Button1")}));
-        EXPECT_TRUE(OpenBoxes().empty());
+            EXPECT_EQ(opened, (std::vector<QString>{ToQString(kButtons[first].boxTextUtf16),
+                                                    ToQString(kButtons[second].boxTextUtf16)}))
+                << pair;
+            EXPECT_EQ(finished, (std::vector<std::size_t>{second, first})) << pair;
+            EXPECT_TRUE(OpenBoxes().empty()) << pair;
+        }
     }
 }
 
-// Closing the main window ends the program even while boxes are open: every
-// run returns, and Run with them.
+// Closing the main window ends the program even while boxes are open, one from
+// each button, each opened inside the one before: every run returns, and Run
+// with them.
 TEST_F(MainWindow, ClosingTheMainWindowWithBoxesOpenEndsRun)
 {
-    int runsReturned = 0;
+    std::size_t runsReturned = 0;
     IdleSteps steps;
-    steps.Then([&] {
-        steps.Then([&] {
-            steps.Then([&] {
-                EXPECT_EQ(OpenBoxes().size(), 2U);
-                form_->Close();
-            });
-            UserClick(Button2());
+    std::function<void(std::size_t)> openFrom = [&](std::size_t at) {
+        steps.Then([&, at] {
+            if (at + 1 < kButtons.size())
+            {
+                openFrom(at + 1);
+            }
+            else
+            {
+                steps.Then([&] {
+                    EXPECT_EQ(OpenBoxes().size(), kButtons.size());
+                    form_->Close();
+                });
+            }
+            UserClick(*buttons_[at]);
             ++runsReturned;
         });
-        UserClick(Button1());
-        ++runsReturned;
-    });
+    };
+    openFrom(0);
     Application->Run();
 
-    EXPECT_EQ(runsReturned, 2);
+    EXPECT_EQ(runsReturned, kButtons.size());
     EXPECT_TRUE(OpenBoxes().empty());
     EXPECT_FALSE(window_->isVisible());
 }

@@ -3,6 +3,7 @@
 // object is gone and the main window goes on working.
 #include "AllocationFaults.h"
 #include "BeforeEachBox.h"
+#include "FormButtons.h"
 #include "LiveObjects.h"
 #include "OpenBoxes.h"
 #include "ProgramWindow.h"
@@ -29,13 +30,10 @@ TEST(OutOfMemory, InADemonstrationIsShownAndTheProgramRunsOn)
     ASSERT_NE(window, nullptr);
     const std::size_t before = LiveObjects();
 
-    const struct
+    for (const expected::Button& fact : expected::kButtons)
     {
-        const char* name;
-        void (TForm1::*handler)(TObject*);
-    } cases[] = {{"Button1Click", &TForm1::Button1Click}, {"Button2Click", &TForm1::Button2Click}};
-    for (const auto& c : cases)
-    {
+        TButton* const button = ButtonNamed(*form, fact.name);
+        ASSERT_NE(button, nullptr) << fact.name;
         const std::size_t allocations = FailEachAllocationOf([&](InjectedAllocationFailure& f) {
             // Only the demonstration's own work is failed: from the click up to
             // its box, which is the window system's.
@@ -54,26 +52,26 @@ TEST(OutOfMemory, InADemonstrationIsShownAndTheProgramRunsOn)
             });
             f.Arm();
             // As the layer runs a click on the button.
-            Application->Dispatch([&] { (form->*c.handler)(nullptr); });
+            Application->Dispatch([button] { button->Click(); });
             f.Disarm();
             SetBeforeEachBox(std::move(previousStep));
 
-            ASSERT_EQ(seen.size(), 1U) << c.name;
+            ASSERT_EQ(seen.size(), 1U) << fact.name;
             if (f.Happened())
             {
-                EXPECT_EQ(seen[0].text, QStringLiteral("Out of memory")) << c.name;
-                EXPECT_EQ(seen[0].icon, QMessageBox::Critical) << c.name;
+                EXPECT_EQ(seen[0].text, QStringLiteral("Out of memory")) << fact.name;
+                EXPECT_EQ(seen[0].icon, QMessageBox::Critical) << fact.name;
                 EXPECT_FALSE(answeredWhileOpen) << "a failure's box must be modal";
             }
             else
             {
-                EXPECT_EQ(seen[0].icon, QMessageBox::Warning) << c.name;
+                EXPECT_EQ(seen[0].icon, QMessageBox::Warning) << fact.name;
                 EXPECT_TRUE(answeredWhileOpen) << "a report's box must leave the window usable";
             }
-            EXPECT_EQ(LiveObjects(), before) << c.name << ": the object outlived its click";
+            EXPECT_EQ(LiveObjects(), before) << fact.name << ": the object outlived its click";
             EXPECT_TRUE(TakesInput(*window));
         });
-        EXPECT_GT(allocations, 1U) << c.name;
+        EXPECT_GT(allocations, 1U) << fact.name;
     }
 }
 

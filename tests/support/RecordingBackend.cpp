@@ -1,5 +1,6 @@
 #include "RecordingBackend.h"
 
+#include "forms/Button.h"
 #include "rtl/Exception.h"
 
 #include <utility>
@@ -179,4 +180,10 @@ void RecordingBackend::ChangeDensity(Window& window, int pixelsPerInch)
     {
         window.events.onDensityChanged(pixelsPerInch, window.bounds);
     }
+}
+
+const RecordingBackend::Button* RecordingBackend::ShownAs(const TButton& button)
+{
+    const auto* peer = dynamic_cast<const ButtonPeer*>(button.Peer());
+    return peer != nullptr ? peer->Record() : nullptr;
 }

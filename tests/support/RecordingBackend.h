@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+class TButton;
+
 // A platform for the tests, with no window system: it draws nothing and keeps
 // everything the layer asks of it, and a test acts as the user through Click
 // and Close.
@@ -76,6 +78,9 @@ public:
     static void Click(const Button& button);
     static void Close(Window& window);
     static void ChangeDensity(Window& window, int pixelsPerInch);
+
+    // What shows the layer's button on this backend; null while nothing of ours does.
+    static const Button* ShownAs(const TButton& button);
 
     bool WindowSystemStarted() const { return started_; }
     const std::vector<std::shared_ptr<Window>>& Windows() const { return windows_; }

@@ -1,10 +1,9 @@
 // The one failure boundary: whatever the window system calls back runs inside
 // it, and a failure there is shown while the program runs on.
-#include "Hex.h"
+#include "FormButtons.h"
 #include "OnRecordingBackend.h"
 #include "ProbeForm.h"
 #include "TForm1.h"
-#include "expected/Cp949Texts.h"
 #include "expected/Program.h"
 #include "forms/LayoutBinder.h"
 #include "text/Cp949.h"
@@ -108,9 +107,17 @@ protected:
         application_.CreateForm(&Form1);
     }
 
-    const RecordingBackend::Button& Button(std::size_t index) const
+    // What shows the button a fact describes, found by the name the layout gave it.
+    static const RecordingBackend::Button& Button(const expected::Button& fact)
     {
-        return *LastWindow().buttons.at(index);
+        const TButton* button = ButtonNamed(*Form1, fact.name);
+        const RecordingBackend::Button* shown =
+            button != nullptr ? RecordingBackend::ShownAs(*button) : nullptr;
+        if (shown == nullptr)
+        {
+            throw std::logic_error("the main window shows no " + std::string(fact.name));
+        }
+        return *shown;
     }
 };
 
@@ -126,14 +133,13 @@ std::u16string ReportOf(const expected::Button& button)
 TEST_F(MainWindow, EachButtonShowsItsReportUnderItsCaption)
 {
     ASSERT_EQ(LastWindow().buttons.size(), expected::kButtons.size());
-    for (std::size_t i = 0; i < expected::kButtons.size(); ++i)
+    for (const expected::Button& shows : expected::kButtons)
     {
-        const expected::Button& shows = expected::kButtons[i];
         // The same again: nothing survives from one click to the next.
         for (int click = 0; click < 2; ++click)
         {
             const std::size_t before = backend_.Boxes().size();
-            RecordingBackend::Click(Button(i));
+            RecordingBackend::Click(Button(shows));
 
             ASSERT_EQ(backend_.Boxes().size(), before + 1) << "one click, one box";
             const Box& box = backend_.Boxes().back();
@@ -145,22 +151,31 @@ TEST_F(MainWindow, EachButtonShowsItsReportUnderItsCaption)
     }
 }
 
-// A click while a box is open starts a second run inside the first one's box.
+// A click while a box is open starts a second run inside the first one's box:
+// every button's box has the next button's run inside it.
 TEST_F(MainWindow, AClickWhileABoxIsOpenRunsOnItsOwn)
 {
-    bool nested = false;
-    backend_.whileBoxOpen = [this, &nested](const Box&) {
-        if (!nested)
-        {
-            nested = true;
-            RecordingBackend::Click(Button(1));
-        }
-    };
-    RecordingBackend::Click(Button(0));
+    ASSERT_EQ(LastWindow().buttons.size(), expected::kButtons.size());
+    for (std::size_t first = 0; first < expected::kButtons.size(); ++first)
+    {
+        const expected::Button& outer = expected::kButtons[first];
+        const expected::Button& inner = expected::kButtons[(first + 1) % expected::kButtons.size()];
+        const std::size_t before = backend_.Boxes().size();
+        bool nested = false;
+        backend_.whileBoxOpen = [&nested, &inner](const Box&) {
+            if (!nested)
+            {
+                nested = true;
+                RecordingBackend::Click(Button(inner));
+            }
+        };
+        RecordingBackend::Click(Button(outer));
 
-    ASSERT_EQ(backend_.Boxes().size(), 2U);
-    EXPECT_EQ(backend_.Boxes()[0].text, Cp949FromHex(cp949::kButton1BoxText));
-    EXPECT_EQ(backend_.Boxes()[1].text, Cp949FromHex(cp949::kButton2BoxText));
+        const std::string pair = std::string(outer.name) + " then " + std::string(inner.name);
+        ASSERT_EQ(backend_.Boxes().size(), before + 2) << pair;
+        EXPECT_EQ(backend_.Boxes()[before].text, ReportOf(outer)) << pair;
+        EXPECT_EQ(backend_.Boxes()[before + 1].text, ReportOf(inner)) << pair;
+    }
 }
 
 TEST_F(MainWindow, RunShowsTheWindowAndClosingItEndsRun)

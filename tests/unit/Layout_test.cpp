@@ -1,5 +1,6 @@
 // Laying a form out from its layout text, on a backend that records what the
 // window system would show.
+#include "FormButtons.h"
 #include "OnRecordingBackend.h"
 #include "ProbeForm.h"
 #include "TForm1.h"
@@ -9,8 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -21,6 +24,18 @@ forms::Bounds BoundsOf(const geometry::Rect& r)
 {
     return {r.x, r.y, r.width, r.height};
 }
+
+// A rectangle of the layout at 96 pixels per inch, on a screen of this density: each of its
+// numbers scaled and rounded half up, as the layer rounds these positive ones.
+constexpr forms::Bounds ScaledArea(const geometry::Rect& r, int pixelsPerInch)
+{
+    const auto scaled = [pixelsPerInch](int v) { return (v * pixelsPerInch * 2 + 96) / 192; };
+    return {scaled(r.x), scaled(r.y), scaled(r.width), scaled(r.height)};
+}
+// As the layout's second button shows the rounding: 697.5 and 37.5 go up, 581.25 and 31.25 down.
+static_assert(ScaledArea({40, 88, 465, 25}, 144) == forms::Bounds{60, 132, 698, 38});
+static_assert(ScaledArea({40, 88, 465, 25}, 120) == forms::Bounds{50, 110, 581, 31});
+static_assert(ScaledArea({40, 40, 465, 25}, 192) == forms::Bounds{80, 80, 930, 50});
 
 void Bind(TProbeForm& form, const char* layout)
 {
@@ -43,8 +58,13 @@ TEST_F(Layout, TheProgramsWindowIsWhatItsLayoutSays)
                                         forms::SystemColor::WindowText};
     EXPECT_EQ(window.font, font);
     ASSERT_EQ(window.buttons.size(), expected::kButtons.size());
+    ASSERT_EQ(Form1->Children().size(), expected::kButtons.size());
     // The layout's buttons are the form's fields, in the order placed.
-    EXPECT_EQ(Form1->Children(), (std::vector<forms::Widget*>{Form1->Button1, Form1->Button2}));
+    for (const auto& [name, field] :
+         {std::pair{"Button1", Form1->Button1}, std::pair{"Button2", Form1->Button2}})
+    {
+        EXPECT_EQ(ButtonNamed(*Form1, name), field) << name;
+    }
     std::vector<const RecordingBackend::Button*> inOrder;
     for (std::size_t i = 0; i < expected::kButtons.size(); ++i)
     {
@@ -199,34 +219,37 @@ TEST_F(Layout, ADensityChangeScalesFromTheStoredLayout)
     {
         int pixelsPerInch;
         forms::Bounds outer;
-        forms::Bounds button1;
-        forms::Bounds button2;
         int fontHeight;
     } steps[] = {
-        {144, {210, 111, 921, 288}, {60, 60, 698, 38}, {60, 132, 698, 38}, -18},
+        {144, {210, 111, 921, 288}, -18},
         // At the density the layout is stored at, its own rectangles.
-        {96, BoundsOf(expected::kMainWindowArea), BoundsOf(expected::kButton1.area),
-         BoundsOf(expected::kButton2.area), -12},
+        {96, BoundsOf(expected::kMainWindowArea), -12},
         // 614 * 1.25 and 25 * 1.25 round; going on from here must not add up.
-        {120, {210, 111, 768, 240}, {50, 50, 581, 31}, {50, 110, 581, 31}, -15},
-        {144, {210, 111, 921, 288}, {60, 60, 698, 38}, {60, 132, 698, 38}, -18},
-        {192, {210, 111, 1228, 384}, {80, 80, 930, 50}, {80, 176, 930, 50}, -24},
-        {96, BoundsOf(expected::kMainWindowArea), BoundsOf(expected::kButton1.area),
-         BoundsOf(expected::kButton2.area), -12},
+        {120, {210, 111, 768, 240}, -15},
+        {144, {210, 111, 921, 288}, -18},
+        {192, {210, 111, 1228, 384}, -24},
+        {96, BoundsOf(expected::kMainWindowArea), -12},
     };
+    ASSERT_EQ(window.buttons.size(), expected::kButtons.size());
     for (const auto& step : steps)
     {
         RecordingBackend::ChangeDensity(window, step.pixelsPerInch);
         const std::string at = std::to_string(step.pixelsPerInch) + " dpi";
         EXPECT_EQ(window.bounds, step.outer) << at;
         EXPECT_EQ(Form1->BoundsRect(), window.bounds) << at << ": the layer agrees";
-        EXPECT_EQ(window.buttons.at(0)->bounds, step.button1) << at;
-        EXPECT_EQ(window.buttons.at(1)->bounds, step.button2) << at;
-        EXPECT_EQ(Form1->Button1->BoundsRect(), step.button1) << at;
+        for (const expected::Button& button : expected::kButtons)
+        {
+            const TButton* layers = ButtonNamed(*Form1, button.name);
+            ASSERT_NE(layers, nullptr) << button.name;
+            const RecordingBackend::Button* shown = RecordingBackend::ShownAs(*layers);
+            ASSERT_NE(shown, nullptr) << button.name;
+            const forms::Bounds scaled = ScaledArea(button.area, step.pixelsPerInch);
+            EXPECT_EQ(shown->bounds, scaled) << at << ", " << button.name;
+            EXPECT_EQ(layers->BoundsRect(), scaled) << at << ", " << button.name;
+            EXPECT_EQ(shown->font.pixelSize, -step.fontHeight) << at << ", " << button.name;
+        }
         EXPECT_EQ(Form1->Font().Height, step.fontHeight) << at;
         EXPECT_EQ(window.font.pixelSize, -step.fontHeight) << at;
-        EXPECT_EQ(window.buttons.at(0)->font.pixelSize, -step.fontHeight) << at;
-        EXPECT_EQ(window.buttons.at(1)->font.pixelSize, -step.fontHeight) << at;
         EXPECT_EQ(Form1->PixelsPerInch(), step.pixelsPerInch) << at;
     }
 }

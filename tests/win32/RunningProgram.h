@@ -1,5 +1,8 @@
 #pragma once
 
+#include "winprogram/StartedProgram.h"
+#include "winprogram/WindowFacts.h"
+
 #include <windows.h>
 
 #include <functional>
@@ -14,22 +17,18 @@ namespace driver
 // the test instead: generous for Wine, never forever.
 inline constexpr DWORD kPatienceMs = 15000;
 
-// The text of a window, as the system holds it.
-std::wstring WindowText(HWND window);
+using winprogram::ScreenRect;
+using winprogram::WindowText;
 // The text of a message box: its static control, whose id is -1.
 std::wstring BoxText(HWND box);
-// A window's rectangle on the screen.
-RECT ScreenRect(HWND window);
 
 // The program under test, started by the driver and ended by it at the latest
 // when the test is over.
 class RunningProgram
 {
 public:
+    // Returns once the program waits for input, or the driver's patience ran out.
     explicit RunningProgram(const std::wstring& path);
-    ~RunningProgram();
-    RunningProgram(const RunningProgram&) = delete;
-    RunningProgram& operator=(const RunningProgram&) = delete;
 
     // The visible top-level windows of the program of this class ("#32770" for
     // message boxes; null for any other than that), topmost first.
@@ -40,11 +39,14 @@ public:
     HWND WaitForWindowTitled(const wchar_t* className, const std::wstring& title) const;
 
     // The exit code once the program has ended, or nothing on timeout.
-    std::optional<DWORD> WaitForExit(DWORD timeoutMs = kPatienceMs);
-    DWORD ThreadId() const noexcept { return info_.dwThreadId; }
+    std::optional<DWORD> WaitForExit(DWORD timeoutMs = kPatienceMs)
+    {
+        return program_.WaitForExit(timeoutMs);
+    }
+    DWORD ThreadId() const noexcept { return program_.ThreadId(); }
 
 private:
-    PROCESS_INFORMATION info_{};
+    winprogram::StartedProgram program_;
 };
 
 // Polls `done` until it holds or kPatienceMs have passed; true if it held.

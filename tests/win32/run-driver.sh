@@ -26,19 +26,9 @@ if [[ $locale == ko_KR.* ]]; then
     use_built_locale "$locales" "$locale"
 fi
 
-work=$(mktemp -d)
+# The prefix's lock keeps every other run out of it.
 source "$here/private-display.sh"
-cleanup() {
-    # Everything in the prefix is this run's own: the prefix's lock keeps the others out.
-    timeout 20 wineserver -k 2>/dev/null || true
-    stop_private_display
-    rm -rf "$work"
-}
-trap cleanup EXIT
-start_private_display "$work"
-
-# A clean start: no desktop of an earlier run's X server left in the prefix.
-timeout 20 wineserver -k 2>/dev/null || true
+start_wine_run
 
 # Each run sets the density itself, so none inherits another's, and links the
 # fonts again under its own locale (see font-links.reg).

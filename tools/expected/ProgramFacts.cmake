@@ -16,8 +16,8 @@ set(fact_report_labels
     "이건 C++ String 문자열입니당 : "
     "이건 value 멤버 변수값: ")
 
-# Each button: its rectangle in the main window's client area, its caption, and the box a click
-# opens (its title, its report's three numbers, the file its screenshot is saved as).
+# Each button, in tab order: its rectangle in the main window's client area, its caption, and the
+# box a click opens (its title, its report's three numbers, the file its screenshot is saved as).
 set(fact_buttons Button1 Button2)
 
 set(fact_Button1_area 40 40 465 25)

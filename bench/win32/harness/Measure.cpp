@@ -1,8 +1,11 @@
 #include "Measure.h"
 
 #include "ScreenArea.h"
-#include "StartedProgram.h"
 #include "expected/Program.h"
+#include "winprogram/StartedProgram.h"
+#include "winprogram/WindowFacts.h"
+
+#include <psapi.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -24,11 +27,39 @@ std::wstring Wide(std::u16string_view text)
     return std::wstring(text.begin(), text.end());
 }
 
-RECT ScreenRect(HWND window)
+using winprogram::ScreenRect;
+using winprogram::StartedProgram;
+
+// The program's visible top-level window titled so: a message box owned by no window when
+// `box`, any other window when not; null if there is none.
+HWND VisibleWindow(const StartedProgram& program, const std::wstring& title, bool box)
 {
-    RECT rect{};
-    GetWindowRect(window, &rect);
-    return rect;
+    for (HWND window : program.VisibleWindows())
+    {
+        const bool isBox = winprogram::ClassName(window) == winprogram::kBoxClass &&
+                           GetWindow(window, GW_OWNER) == nullptr;
+        if (isBox == box && winprogram::WindowText(window) == title)
+        {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+PROCESS_MEMORY_COUNTERS MemoryOf(const StartedProgram& program)
+{
+    PROCESS_MEMORY_COUNTERS counters{};
+    counters.cb = sizeof counters;
+    if (!GetProcessMemoryInfo(program.Process(), &counters, sizeof counters))
+    {
+        throw std::runtime_error("the program's working set cannot be read");
+    }
+    return counters;
+}
+
+double MiB(SIZE_T bytes)
+{
+    return static_cast<double>(bytes) / (1024.0 * 1024.0);
 }
 
 std::string Describe(const RECT& r)
@@ -109,7 +140,7 @@ Press PressAndWatchBox(const StartedProgram& program, HWND button, const Setting
     }
     HWND box = nullptr;
     const auto findBox = [&](Clock::time_point) {
-        box = program.VisibleWindow(kBoxTitle, true);
+        box = VisibleWindow(program, kBoxTitle, true);
         return box != nullptr;
     };
     const auto pressed = Clock::now();
@@ -178,7 +209,7 @@ Figures MeasureOnce(const std::wstring& path, const Settings& settings, BoxArea&
     const Watched started = WatchUntilQuiet(
         mainArea,
         [&](Clock::time_point) {
-            main = program.VisibleWindow(kMainTitle, false);
+            main = VisibleWindow(program, kMainTitle, false);
             return main != nullptr;
         },
         settings, "the main window");
@@ -196,7 +227,7 @@ Figures MeasureOnce(const std::wstring& path, const Settings& settings, BoxArea&
     figures.firstPixels = Milliseconds(start, *started.firstChange);
     figures.drawn = Milliseconds(start, *started.lastChange);
     figures.betweenReads = started.betweenReads;
-    figures.workingSetDrawnMiB = program.WorkingSetMiB();
+    figures.workingSetDrawnMiB = MiB(MemoryOf(program).WorkingSetSize);
 
     const HWND button1 = FindWindowExW(main, nullptr, nullptr, kButton1Caption.c_str());
     if (button1 == nullptr)
@@ -206,13 +237,13 @@ Figures MeasureOnce(const std::wstring& path, const Settings& settings, BoxArea&
     const Press first = PressAndWatchBox(program, button1, settings, boxArea);
     figures.boxShown = first.shown;
     figures.boxDrawn = first.drawn;
-    figures.workingSetBoxMiB = program.WorkingSetMiB();
+    figures.workingSetBoxMiB = MiB(MemoryOf(program).WorkingSetSize);
     CloseBox(first.box, mainArea, settings);
 
     const Press again = PressAndWatchBox(program, button1, settings, boxArea);
     figures.againDrawn = again.drawn;
     CloseBox(again.box, mainArea, settings);
-    figures.peakWorkingSetMiB = program.PeakWorkingSetMiB();
+    figures.peakWorkingSetMiB = MiB(MemoryOf(program).PeakWorkingSetSize);
 
     PostMessageW(main, WM_CLOSE, 0, 0);
     const auto exit = program.WaitForExit(static_cast<DWORD>(settings.timeout.count()));

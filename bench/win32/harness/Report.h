@@ -2,7 +2,7 @@
 
 #include "Measure.h"
 
-#include <cstdio>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -18,6 +18,6 @@ struct Series
 // Min and median of each figure per program, then what the last program (the one measured)
 // takes against each of the others (its floors), as ratios of medians and of minimums, and as
 // the median of the ratios within each round.
-void PrintTable(std::FILE* out, const std::vector<Series>& series);
+void PrintTable(std::ostream& out, const std::vector<Series>& series);
 
 } // namespace winbench

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cwchar>
 #include <exception>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -165,7 +166,7 @@ int Run(Options& options)
     }
     if (options.rounds > 0)
     {
-        winbench::PrintTable(stdout, series);
+        winbench::PrintTable(std::cout, series);
     }
     return 0;
 }

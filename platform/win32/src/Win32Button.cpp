@@ -31,7 +31,9 @@ void Win32Button::SetCaption(const std::u16string& caption)
 void Win32Button::SetFont(const forms::backend::Typeface& font)
 {
     FontHandle made = MakeFont(font);
-    SendMessageW(control_.Get(), WM_SETFONT, reinterpret_cast<WPARAM>(made.get()), TRUE);
+    // A hidden button is drawn when it shows: redrawing it now would be a round trip for nothing.
+    SendMessageW(control_.Get(), WM_SETFONT, reinterpret_cast<WPARAM>(made.get()),
+                 IsWindowVisible(control_.Get()));
     // Only now is the old font free to go: the control no longer draws with it.
     hfont_ = std::move(made);
 }

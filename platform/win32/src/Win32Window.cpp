@@ -31,7 +31,11 @@ void Win32Window::SetCaption(const std::u16string& caption)
 void Win32Window::SetColor(forms::Color color)
 {
     background_ = Brush(color);
-    InvalidateRect(window_.Get(), nullptr, TRUE);
+    // A hidden window is painted whole when it shows.
+    if (IsWindowVisible(window_.Get()))
+    {
+        InvalidateRect(window_.Get(), nullptr, TRUE);
+    }
 }
 
 void Win32Window::SetFont(const forms::backend::Typeface&)
@@ -51,7 +55,11 @@ void Win32Window::SetTabOrder(const std::vector<forms::backend::ButtonPeer*>& in
     for (forms::backend::ButtonPeer* peer : inOrder)
     {
         const HWND button = static_cast<Win32Button*>(peer)->Handle();
-        SetWindowPos(button, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        // Only a button out of its place moves: each move is a round trip to the window system.
+        if (GetWindow(button, GW_HWNDPREV) != (previous == HWND_TOP ? nullptr : previous))
+        {
+            SetWindowPos(button, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        }
         previous = button;
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// Points and rectangles in screen pixels: what the program's facts are measured in and what the
-// tools that drive it from outside work with.
+// Points and rectangles in screen pixels: what the program's facts are measured in, and what the
+// benchmarks that watch it from outside work with.
 
 #include <algorithm>
 #include <ostream>
@@ -17,17 +17,6 @@ struct Point
     friend bool operator==(const Point&, const Point&) = default;
 };
 
-// What a window manager adds around a client window, in pixels on each side.
-struct FrameExtents
-{
-    int left = 0;
-    int right = 0;
-    int top = 0;
-    int bottom = 0;
-
-    friend bool operator==(const FrameExtents&, const FrameExtents&) = default;
-};
-
 struct Rect
 {
     int x = 0;
@@ -40,10 +29,6 @@ struct Rect
         return p.x >= x && p.y >= y && p.x < x + width && p.y < y + height;
     }
     constexpr Point Centre() const { return {x + width / 2, y + height / 2}; }
-    constexpr Rect GrownBy(const FrameExtents& e) const
-    {
-        return {x - e.left, y - e.top, width + e.left + e.right, height + e.top + e.bottom};
-    }
     constexpr Rect Intersection(const Rect& other) const
     {
         const int left = std::max(x, other.x);
@@ -60,12 +45,6 @@ struct Rect
 inline std::ostream& operator<<(std::ostream& out, const Point& p)
 {
     return out << '(' << p.x << ',' << p.y << ')';
-}
-
-inline std::ostream& operator<<(std::ostream& out, const FrameExtents& e)
-{
-    return out << "left " << e.left << ", right " << e.right << ", top " << e.top << ", bottom "
-               << e.bottom;
 }
 
 inline std::ostream& operator<<(std::ostream& out, const Rect& r)
