@@ -43,6 +43,7 @@ def motif_functions(server, window):
 
 def start_with_focus(desktop, program, env=None):
     run, main = start(desktop, program, env)
+    desktop.activate(main)
     desktop.wait_for_focus(main)
     return run, main
 
