@@ -10,17 +10,16 @@
 namespace qtbackend
 {
 
+namespace
+{
+
+// The typeface the layer asks for, as it asks for it.
 QFont FontFor(const forms::backend::Typeface& font)
 {
     QStringList families;
     for (const std::u16string& face : font.faces)
     {
         families.append(QString::fromStdU16String(face));
-    }
-    // Behind the faces asked for, the one fontconfig chooses among them with Hangul.
-    if (const auto hangul = HangulFaceFor(families); hangul && !families.contains(*hangul))
-    {
-        families << *hangul;
     }
     QFont qfont;
     qfont.setFamilies(families);
@@ -31,6 +30,20 @@ QFont FontFor(const forms::backend::Typeface& font)
     qfont.setStrikeOut((font.style & forms::kStrikeOut) != 0);
     return qfont;
 }
+
+// Behind the faces asked for, the one fontconfig chooses among them with Hangul.
+QFont WithHangulFace(QFont font)
+{
+    QStringList families = font.families();
+    if (const auto hangul = HangulFaceFor(families); hangul && !families.contains(*hangul))
+    {
+        families << *hangul;
+        font.setFamilies(families);
+    }
+    return font;
+}
+
+} // namespace
 
 QFont BoxFont(const QWidget* mainWindow)
 {
@@ -46,10 +59,24 @@ QFont BoxFont(const QWidget* mainWindow)
 
 void ApplyFont(QWidget& widget, const forms::backend::Typeface& font, QPalette::ColorRole textRole)
 {
-    widget.setFont(FontFor(font));
+    const QFont asked = FontFor(font);
+    widget.setFont(widget.window()->isVisible() ? WithHangulFace(asked) : asked);
     QPalette palette = widget.palette();
     palette.setColor(textRole, ColorFor(font.color, palette));
     widget.setPalette(palette);
+}
+
+void GiveHangulFaces(QWidget& window)
+{
+    window.setFont(WithHangulFace(window.font()));
+    for (QWidget* widget : window.findChildren<QWidget*>())
+    {
+        // A box owned by the window is a window of its own, with its own font.
+        if (widget->window() == &window && widget->testAttribute(Qt::WA_SetFont))
+        {
+            widget->setFont(WithHangulFace(widget->font()));
+        }
+    }
 }
 
 QColor ColorFor(forms::Color color, const QPalette& palette)

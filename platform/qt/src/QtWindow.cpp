@@ -111,6 +111,8 @@ void QtWindow::Show()
         frame_ = *answered;
     }
     Place();
+    // The fonts the window shows with are final now.
+    GiveHangulFaces(*widget_);
     if (first)
     {
         // The first paint needs the window's font, and loading it reads the toolkit's whole

@@ -2,9 +2,7 @@
 
 #include "DesktopNotification.h"
 
-#include <QApplication>
 #include <QByteArray>
-#include <QFont>
 #include <QHash>
 
 #include <fontconfig/fontconfig.h>
@@ -12,6 +10,7 @@
 #include <array>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 namespace qtbackend
 {
@@ -88,6 +87,26 @@ bool AnyFontInstalled()
     return fonts != nullptr && fonts->nfont > 0;
 }
 
+// The program that waits for the first face chosen to learn whether to say that none has
+// Hangul, until it is answered.
+std::optional<std::string>& ProgramAwaitingFace()
+{
+    static std::optional<std::string> programName;
+    return programName;
+}
+
+void SayNoFontHasHangul(const std::string& programName)
+{
+    const char* const notice =
+        AnyFontInstalled()
+            ? "No installed font has Hangul, so the Korean texts show as empty boxes; install "
+              "the package fonts-baekmuk (or fonts-nanum)."
+            : "No font is installed, so no text can be drawn; install the package fonts-baekmuk "
+              "(or fonts-nanum).";
+    std::fprintf(stderr, "%s: %s\n", programName.c_str(), notice);
+    NotifyDesktop(programName, QString::fromUtf8(notice));
+}
+
 } // namespace
 
 std::optional<QString> HangulFaceFor(const QStringList& families)
@@ -98,23 +117,29 @@ std::optional<QString> HangulFaceFor(const QStringList& families)
     {
         return *found;
     }
-    return *chosen.insert(families, MatchFace(families));
+    const std::optional<QString> face = MatchFace(families);
+    chosen.insert(families, face);
+    // Asked again with the face behind them, as a box asks with the main window's font,
+    // fontconfig would choose the same face.
+    if (face && !families.contains(*face))
+    {
+        chosen.insert(families + QStringList{*face}, face);
+    }
+    // Every list gives a face if any font has Hangul, so the first answers for all.
+    if (auto& waiting = ProgramAwaitingFace())
+    {
+        if (!face)
+        {
+            SayNoFontHasHangul(*waiting);
+        }
+        waiting.reset();
+    }
+    return face;
 }
 
 void WarnIfNoFontHasHangul(const std::string& programName)
 {
-    if (HangulFaceFor({QApplication::font().family()}))
-    {
-        return;
-    }
-    const char* const notice =
-        AnyFontInstalled()
-            ? "No installed font has Hangul, so the Korean texts show as empty boxes; install "
-              "the package fonts-baekmuk (or fonts-nanum)."
-            : "No font is installed, so no text can be drawn; install the package fonts-baekmuk "
-              "(or fonts-nanum).";
-    std::fprintf(stderr, "%s: %s\n", programName.c_str(), notice);
-    NotifyDesktop(programName, QString::fromUtf8(notice));
+    ProgramAwaitingFace() = programName;
 }
 
 } // namespace qtbackend
