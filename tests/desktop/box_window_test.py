@@ -7,7 +7,7 @@ AT-SPI."""
 import pyatspi
 
 import atspi_client as atspi
-from desktop_driver import WINDOW_MANAGERS, Desktop, poll_until, wait
+from desktop_driver import WINDOW_MANAGERS, Desktop, Failure, poll_until, wait
 from program_facts import BUTTONS
 from using_the_program import assert_ended_with, start
 
@@ -48,6 +48,23 @@ def start_with_focus(desktop, program, env=None):
     return run, main
 
 
+def press_for_box(desktop, run, main):
+    """Gives the main window the focus and presses its first button with Space; returns the
+    box. fluxbox in a minimal system sometimes ignores a request for the focus, or hands a
+    window it has just focused no keys for a moment: the window is then asked for again and
+    pressed again, as a user would click it and press again, up to twice."""
+    for _ in range(3):
+        desktop.activate(main)
+        try:
+            desktop.wait_for_focus(main, 3)
+        except Failure:
+            continue  # asked again, as a user would click the window again
+        desktop.keys("space")
+        if poll_until(3, lambda: desktop.server.find_windows(FIRST.box_title)):
+            break
+    return desktop.wait_for_window(FIRST.box_title, run)
+
+
 def close(desktop, run, main):
     desktop.keys("Escape")
     desktop.wait_for_focus(main)
@@ -59,8 +76,7 @@ def test_the_box_is_a_dialog_with_no_owner_and_a_fixed_size(program, window_mana
     with Desktop(window_manager) as desktop:
         server = desktop.server
         run, main = start_with_focus(desktop, program)
-        desktop.keys("space")
-        box = desktop.wait_for_window(FIRST.box_title, run)
+        box = press_for_box(desktop, run, main)
         desktop.wait_for_focus(box)
 
         assert server.atoms(box, "_NET_WM_WINDOW_TYPE")[0] == "_NET_WM_WINDOW_TYPE_DIALOG"
@@ -94,11 +110,12 @@ def test_on_two_monitors_the_box_opens_centred_on_the_main_windows_monitor(progr
     with Desktop(window_manager, width=2560, height=800) as desktop:
         for name, geometry in MONITORS:
             desktop.run(["xrandr", "--setmonitor", name, geometry, "none"])
-        run, main = start_with_focus(desktop, program)
-        # The pointer on the other monitor; the keyboard presses the button.
+        run, main = start(desktop, program)
+        # The pointer on the other monitor; the keyboard presses the button. The window is
+        # given the focus once the pointer is there, since a window manager whose focus follows
+        # the pointer (fluxbox's may) takes it away as the pointer leaves.
         desktop.xdotool("mousemove", "1920", "400")
-        desktop.keys("space")
-        box = desktop.wait_for_window(FIRST.box_title, run)
+        box = press_for_box(desktop, run, main)
         assert desktop.server.transient_for(box) is None, "placing the box gave it an owner"
         desktop.wait_for_focus(box)
         x, y, width, height = desktop.server.outer_frame(box)

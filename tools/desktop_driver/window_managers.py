@@ -25,5 +25,8 @@ WINDOW_MANAGERS = {wm.name: wm for wm in [
     # Without its toolbar, whose clock would keep the screen from ever standing still.
     WindowManager("fluxbox", ["fluxbox"], home_files={
         ".fluxbox/init": "session.screen0.toolbar.visible: false\n"
-                         "session.screen0.slit.autoHide: true\n"}),
+                         "session.screen0.slit.autoHide: true\n"
+                         # Its focus goes where it is clicked or given, not with the pointer,
+                         # whatever the system's defaults say.
+                         "session.screen0.focusModel: ClickFocus\n"}),
 ]}
