@@ -7,7 +7,7 @@ AT-SPI."""
 import pyatspi
 
 import atspi_client as atspi
-from desktop_driver import WINDOW_MANAGERS, Desktop, Failure, poll_until, wait
+from desktop_driver import WINDOW_MANAGERS, Desktop, poll_until, wait
 from program_facts import BUTTONS
 from using_the_program import assert_ended_with, start
 
@@ -54,19 +54,29 @@ def press_for_box(desktop, run, main):
     window it has just focused no keys for a moment: the window is then asked for again and
     pressed again, as a user would click it and press again, up to twice."""
     for _ in range(3):
-        desktop.activate(main)
-        try:
-            desktop.wait_for_focus(main, 3)
-        except Failure:
-            continue  # asked again, as a user would click the window again
+        if not give_focus(desktop, main):
+            continue
         desktop.keys("space")
         if poll_until(3, lambda: desktop.server.find_windows(FIRST.box_title)):
             break
     return desktop.wait_for_window(FIRST.box_title, run)
 
 
+def give_focus(desktop, main):
+    """Asks for the focus for the main window, up to three times, as a user would click it
+    again; true once it has it."""
+    for _ in range(3):
+        desktop.activate(main)
+        if poll_until(3, lambda: desktop.server.has_focus(main)):
+            return True
+    return False
+
+
 def close(desktop, run, main):
     desktop.keys("Escape")
+    # The focus goes back to the main window, unless fluxbox gives it to a window of its own.
+    if not poll_until(3, lambda: desktop.server.has_focus(main)):
+        give_focus(desktop, main)
     desktop.wait_for_focus(main)
     desktop.keys("alt+F4")
     assert_ended_with(run.wait(wait.EXIT), 0, run)
