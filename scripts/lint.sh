@@ -12,7 +12,7 @@ if [[ ! -f $build/compile_commands.json ]]; then
 fi
 
 mapfile -t sources < <(git ls-files '*.cpp' '*.h')
-clang-format-14 --dry-run -Werror "${sources[@]}"
+clang-format --dry-run -Werror "${sources[@]}"
 
 # The layering: no module includes one above it, and no circle inside one.
 scripts/check-includes.py
@@ -25,7 +25,7 @@ sed 's/ -fexec-charset=CP949//g' "$build/compile_commands.json" >"$work/compile_
 # Our own sources only: not the generated ones in the build tree, nor the file that must fail
 # to compile to prove the module boundary.
 here=$(pwd)
-if ! run-clang-tidy-14 -p "$work" -quiet -j "$(nproc)" \
+if ! run-clang-tidy -p "$work" -quiet -j "$(nproc)" \
     "^$here/(?!tests/unit/boundary/)(src|platform|tools|tests|bench)/" \
     >"$work/tidy.log" 2>&1; then
     sed 's/\x1b\[[0-9;]*m//g' "$work/tidy.log" | grep -E 'error:|warning:' -A3 >&2 ||

@@ -20,8 +20,9 @@ packages=(
     # the window managers that the tests of the window manager's own work run under, and
     # kwin's own frame, without which it draws none
     xfwm4 metacity kwin-x11 kwin-style-breeze fluxbox
-    # the style check that scripts/test.sh ends with: layout and names
-    clang-format-14 clang-tidy-14
+    # the style check that scripts/test.sh ends with: layout and names, by the clang tools'
+    # unversioned names, which each release points at its own version
+    clang-format clang-tidy
     # the check that our headers still compile after <windows.h>
     g++-mingw-w64-x86-64
     # the Linux desktop: validators for the installed files, dpkg-shlibdeps and file for the
@@ -43,7 +44,7 @@ packages=(
     # with fontTools
     fonts-dejavu-core python3-fonttools
     # fuzzing the readers of outside input: clang with libFuzzer and the sanitizers
-    clang-14 libclang-rt-14-dev
+    clang libclang-rt-dev
     # the tests that give the program a session bus of their own, and the stand-in
     # notification service (dbus-python on GLib's main loop)
     dbus python3-dbus python3-gi

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Holds the README to its promise that on a fresh Debian 12 its two commands do all the set-up.
-# Makes a minimal Debian 12 (mmdebstrap's minbase, plus git and ca-certificates) from this
-# machine's own apt sources, clones the commit being tested into it, and runs there as root,
-# with no display: scripts/run.sh, which must save its three screenshots, then scripts/test.sh
-# with this script's arguments. So nothing this machine happens to have installed can stand in
-# for a missing install step. The system and its log are under build/fresh/; the system is kept
-# when a step fails, for a look inside, and deleted when all pass.
+# Holds the README to its promise that on a fresh Debian its two commands do all the set-up.
+# Makes a minimal Debian (mmdebstrap's minbase, plus git and ca-certificates) of the release
+# that CLASSDEMO_FRESH_RELEASE names (trixie, Debian 13, by default; bookworm is Debian 12) from
+# this machine's own Debian sources with that release's name, clones the commit being tested
+# into it, and runs there as root, with no display: scripts/run.sh, which must save the tour's
+# screenshots, then scripts/test.sh with this script's arguments. So nothing this machine
+# happens to have installed can stand in for a missing install step. The system and its log
+# are under build/fresh-RELEASE/; the system is kept when a step fails, for a look inside, and
+# deleted when all pass.
 #
 # CLASSDEMO_FRESH_KEEP=1 keeps the system even when all pass. The packages this machine has in
 # its apt cache are read from there (CLASSDEMO_FRESH_APT_CACHE names another folder, or none
@@ -16,7 +18,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-fresh=$(pwd -P)/build/fresh
+release=${CLASSDEMO_FRESH_RELEASE:-trixie}
+[[ $release =~ ^[a-z]+$ ]] || { echo "test-fresh: not a Debian release's name: $release" >&2; exit 1; }
+fresh=$(pwd -P)/build/fresh-$release
 root=$fresh/root
 log=$fresh/fresh.log
 checkout=/root/classdemo
@@ -159,15 +163,26 @@ fi
 remove_system || exit 1
 : >"$log"
 
-# This machine's apt sources, as apt itself reads them, and the settings it needs to reach
-# them: its proxies, and whether it accepts a release file past its date (as a mirror of a
-# snapshot needs).
+# This machine's Debian sources, as apt itself reads them, with the release's name in place of
+# the one this machine runs, and the settings apt needs to reach them: its proxies, and whether
+# it accepts a release file past its date (as a mirror of a snapshot needs).
+host_release=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+[[ -n $host_release ]] || fail "this machine's /etc/os-release names no release"
+suite="(^|[[:space:]])$host_release(-updates|-security)?([[:space:]]|\$)"
+mkdir -p "$fresh/sources"
+rm -f "$fresh/sources/"*
 sources=()
 for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
-    [[ -f $file ]] && grep -q -v -E '^[[:space:]]*(#|$)' "$file" && sources+=("$file")
+    [[ -f $file ]] && grep -v -E '^[[:space:]]*#' "$file" | grep -q -E "$suite" || continue
+    copy=$fresh/sources/${#sources[@]}-${file##*/}
+    if [[ $release == "$host_release" ]]; then
+        cp "$file" "$copy"
+    else
+        sed -E ":again; s/$suite/\1$release\2\3/; t again" "$file" >"$copy"
+    fi
+    sources+=("$copy")
 done
-((${#sources[@]} > 0)) || fail "this machine has no apt sources to make the system from"
-grep -q -w bookworm "${sources[@]}" || fail "this machine's apt sources name no Debian 12 (bookworm)"
+((${#sources[@]} > 0)) || fail "this machine's apt sources name no Debian $host_release to take $release from"
 aptopts=()
 while IFS= read -r setting; do
     aptopts+=("--aptopt=$setting")
@@ -179,9 +194,9 @@ for name in CI http_proxy https_proxy ftp_proxy no_proxy HTTP_PROXY HTTPS_PROXY 
     [[ $name == CLASSDEMO_FRESH_* || -z ${!name:-} ]] || environment+=("$name=${!name}")
 done
 
-step "making a minimal Debian 12 with git and ca-certificates" \
+step "making a minimal Debian $release with git and ca-certificates" \
     mmdebstrap --mode=root --format=directory --variant=minbase --include=git,ca-certificates \
-    "${aptopts[@]}" bookworm "$root" "${sources[@]}"
+    "${aptopts[@]}" "$release" "$root" "${sources[@]}"
 
 # Name resolution as this machine has it, to reach the same sources.
 cp -L /etc/resolv.conf "$root/etc/resolv.conf"
@@ -229,4 +244,4 @@ echo "test-fresh: scripts/run.sh saved ${pictures[*]} in $checkout/build/tour" |
 step "scripts/test.sh${*:+ $*}" "${in_system[@]}" scripts/test.sh "$@"
 
 passed=yes
-echo "test-fresh: the README's two commands passed in a fresh Debian 12 in $SECONDS s" | tee -a "$log"
+echo "test-fresh: the README's two commands passed in a fresh Debian $release in $SECONDS s" | tee -a "$log"
