@@ -4,6 +4,7 @@ installed copies pass the desktop's own validators."""
 
 import configparser
 import os
+import re
 import shutil
 import subprocess
 import tempfile
@@ -63,7 +64,16 @@ class InstallTest(unittest.TestCase):
 
     def test_the_metadata_names_the_entry_and_the_licence_and_no_address(self):
         metainfo = self.path("share", "metainfo", APP_ID + ".metainfo.xml")
-        self.validate(["appstreamcli", "validate", "--no-net", metainfo])
+        result = subprocess.run(["appstreamcli", "validate", "--no-net", metainfo],
+                                capture_output=True, text=True, timeout=30)
+        # The validator's errors and warnings, as "E: id:line: tag" lines; its infos are advice.
+        # We own no web site, so the one warning allowed is the missing home page, which
+        # AppStream 1.0 warns of and older validators do not.
+        faults = [line for line in result.stdout.splitlines()
+                  if re.match(r"[EW]: ", line) and not line.endswith(": url-homepage-missing")]
+        self.assertEqual(faults, [], result.stdout + result.stderr)
+        self.assertTrue(result.returncode == 0 or "url-homepage-missing" in result.stdout,
+                        result.stdout + result.stderr)
         with open(metainfo, encoding="utf-8") as xml:
             text = xml.read()
         self.assertIn(f'<launchable type="desktop-id">{APP_ID}.desktop</launchable>', text)

@@ -26,6 +26,12 @@ if ! readelf -n "$start_files" | grep -q 'x86 feature: IBT, SHSTK'; then
     skip=(--nocfprotection)
     echo "hardening: $start_files has no control-flow protection mark, so the check passes over it"
 fi
+# Branch protection (BTI and pointer authentication) is AArch64's; newer hardening-checks ask for
+# it of a program for any machine, which only an AArch64 program can meet.
+if ! grep -q 'Machine:.*AArch64' < <(readelf -h "$program") &&
+    grep -q -e --nobranchprotection < <(hardening-check --help 2>&1); then
+    skip+=(--nobranchprotection)
+fi
 hardening-check "${skip[@]}" "$program" || fail "hardening-check finds the program unprotected"
 
 lintian --fail-on none --display-level '>=pedantic' "$deb" >"$work/lintian.log" 2>&1 ||
