@@ -206,8 +206,8 @@ std::optional<ExitStatus> ChildProcess::Poll()
 
 std::optional<ExitStatus> ChildProcess::WaitFor(milliseconds timeout)
 {
-    PollUntil(
-        timeout, [this] { return Poll().has_value(); }, milliseconds(10));
+    const auto ended = [this] { return Poll().has_value(); };
+    PollUntil(timeout, ended, milliseconds(10));
     return status_;
 }
 

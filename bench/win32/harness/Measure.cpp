@@ -77,6 +77,12 @@ struct Watched
     double betweenReads = 0;
 };
 
+// A `ready` for an area that is ready at once: the watch only waits for it to stand still.
+bool AtOnce(Clock::time_point)
+{
+    return true;
+}
+
 // Reads the area until `ready` has held and nothing in the area has changed for the quiet
 // interval since it did, or since the last change. Each change is stamped with the time its
 // read began. `ready` is asked with the time until it holds, and then no more.
@@ -188,8 +194,7 @@ void CloseBox(HWND box, ScreenArea& mainArea, const Settings& settings)
         Sleep(1);
     }
     // Whatever the main window draws as it gets the focus back is not the next press's.
-    WatchUntilQuiet(
-        mainArea, [](Clock::time_point) { return true; }, settings, "the main window");
+    WatchUntilQuiet(mainArea, AtOnce, settings, "the main window");
 }
 
 } // namespace
@@ -200,8 +205,7 @@ Figures MeasureOnce(const std::wstring& path, const Settings& settings, BoxArea&
     const RECT mainRect{stored.x, stored.y, stored.x + stored.width, stored.y + stored.height};
     ScreenArea mainArea(mainRect);
     // What the desktop still draws where the program before ended is not this program's.
-    WatchUntilQuiet(
-        mainArea, [](Clock::time_point) { return true; }, settings, "the desktop");
+    WatchUntilQuiet(mainArea, AtOnce, settings, "the desktop");
 
     const auto start = Clock::now();
     const StartedProgram program(path);

@@ -19,8 +19,9 @@ struct Figure
 template <typename Run>
 struct Field
 {
+    using Member = double Run::*;
     const char* label;
-    double Run::*member;
+    Member member;
 };
 
 // The figures of each field of the runs of each series (anything with its `runs`), in the

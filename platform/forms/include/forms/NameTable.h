@@ -39,7 +39,10 @@ public:
         std::function<bool(TFormClass&, forms::Component*)> assign;
 
         template <class ComponentClass>
-        Field(std::string_view fieldName, ComponentClass* TFormClass::*member)
+        using MemberFor = ComponentClass* TFormClass::*;
+
+        template <class ComponentClass>
+        Field(std::string_view fieldName, MemberFor<ComponentClass> member)
             : name(fieldName), assign([member](TFormClass& form, forms::Component* component) {
                   auto* typed = dynamic_cast<ComponentClass*>(component);
                   form.*member = typed;

@@ -68,9 +68,7 @@ QuitOnSignals::QuitOnSignals(std::function<void()> quit) : quit_(std::move(quit)
         quit_();
     });
 
-    struct sigaction action
-    {
-    };
+    struct sigaction action = {};
     action.sa_handler = WriteToPipe;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
