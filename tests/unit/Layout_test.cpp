@@ -12,8 +12,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -83,25 +85,47 @@ TEST_F(Layout, TheProgramsWindowIsWhatItsLayoutSays)
     EXPECT_FALSE(window.visible) << "a form shows only when asked";
 }
 
+// A button placed on a window that is already open takes its place in the tab order at once,
+// whether or not it is given a tab order of its own afterwards.
 TEST_F(Layout, TabOrderFollowsTheLayoutNotThePlacing)
 {
-    TProbeForm form(&application_);
-    application_.OpenWindow(form);
-    forms::BindLayout(form, form.Names(), R"(object P: TProbeForm
+    const struct
+    {
+        const char* what;
+        std::optional<int> secondTabOrder;
+        std::vector<std::size_t> expectedOrder; // indices into the window's buttons
+    } cases[] = {
+        {"the button placed second, tabbed first", 0, {1, 0}},
+        {"the button placed second, with no tab order", std::nullopt, {0, 1}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        TProbeForm form(&application_);
+        application_.OpenWindow(form);
+        forms::BindLayout(form, form.Names(), R"(object P: TProbeForm
   object Button1: TButton
     TabOrder = 1
   end
 end
 )",
-                      "TPROBEFORM");
-    auto* second = new TButton(&form);
-    second->SetParent(&form);
-    second->SetTabOrder(0);
+                          "TPROBEFORM");
+        auto* second = new TButton(&form);
+        second->SetParent(&form);
+        if (c.secondTabOrder)
+        {
+            second->SetTabOrder(*c.secondTabOrder);
+        }
 
-    const RecordingBackend::Window& window = LastWindow();
-    ASSERT_EQ(window.buttons.size(), 2U);
-    EXPECT_EQ(window.tabOrder, (std::vector<const RecordingBackend::Button*>{
-                                   window.buttons[1].get(), window.buttons[0].get()}));
+        const RecordingBackend::Window& window = LastWindow();
+        ASSERT_EQ(window.buttons.size(), 2U);
+        std::vector<const RecordingBackend::Button*> expected;
+        for (const std::size_t index : c.expectedOrder)
+        {
+            expected.push_back(window.buttons[index].get());
+        }
+        EXPECT_EQ(window.tabOrder, expected);
+    }
 }
 
 TEST_F(Layout, NamesBindWhateverTheirCase)
