@@ -79,8 +79,12 @@ if(NOT symbols MATCHES "[ \t]\\.refptr\\.__stack_chk_guard\n")
     message(SEND_ERROR "no code of the program reads the stack protector's guard")
 endif()
 
-# The import tables: a "DLL Name:" line, then one line for each function
-# (address, hint, name) up to a blank line.
+# The import tables: a "DLL Name:" line, a line that names the columns, then
+# one line for each function up to a blank line. binutils 2.40 writes a function
+# as its address, its hint in decimal and its name; 2.44 puts an ordinal column
+# before the hint, "<none>" for a function imported by name, and writes the hint
+# in hexadecimal. A function imported by ordinal has no name to check.
+set(by_name "^[ \t]*[0-9a-f]+[ \t]+(<none>[ \t]+)?[0-9a-f]+[ \t]+([A-Za-z_][A-Za-z0-9_]*)$")
 string(REPLACE ";" "," dump "${dump}")
 string(REPLACE "\n" ";" lines "${dump}")
 set(dll "")
@@ -94,9 +98,14 @@ foreach(line IN LISTS lines)
         endif()
     elseif(line STREQUAL "")
         set(dll "")
-    elseif(dll AND NOT dll IN_LIST undeclared_dlls AND
-           line MATCHES "^[ \t]*[0-9a-f]+[ \t]+[0-9]+[ \t]+([A-Za-z_][A-Za-z0-9_]*)$")
-        string(APPEND checked "using Imported${count} = decltype(&${CMAKE_MATCH_1}); // ${dll}\n")
+    elseif(NOT dll OR line MATCHES "^[ \t]*vma:")
+        # Outside the tables, or the names of their columns.
+    elseif(NOT line MATCHES "${by_name}")
+        # Skipping such a line would let its function through unchecked.
+        message(SEND_ERROR "an import from ${dll} that is not by a name the headers could vouch "
+                           "for, or a dump not understood: ${line}")
+    elseif(NOT dll IN_LIST undeclared_dlls)
+        string(APPEND checked "using Imported${count} = decltype(&${CMAKE_MATCH_2}); // ${dll}\n")
         math(EXPR count "${count} + 1")
     endif()
 endforeach()

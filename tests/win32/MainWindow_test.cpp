@@ -36,9 +36,16 @@ HWND FocusOf(DWORD threadId)
     return GetGUIThreadInfo(threadId, &info) ? info.hwndFocus : nullptr;
 }
 
+// The screen's density, as the test script set it. The driver must see the same,
+// or it reads every rectangle of the program scaled (see driver.manifest).
 int ScreenPixelsPerInch()
 {
-    return std::stoi(EnvironmentValue(L"CLASSDEMO_PIXELS_PER_INCH"));
+    const int set = std::stoi(EnvironmentValue(L"CLASSDEMO_PIXELS_PER_INCH"));
+    const HDC screen = GetDC(nullptr);
+    const int seen = GetDeviceCaps(screen, LOGPIXELSX);
+    ReleaseDC(nullptr, screen);
+    EXPECT_EQ(seen, set) << "the driver sees the screen at another density than it has";
+    return set;
 }
 
 TEST_F(MainWindow, OpensAtItsStoredRectangleWithItsTitle)

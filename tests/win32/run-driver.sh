@@ -25,6 +25,10 @@ source "$here/built-locale.sh"
 if [[ $locale == ko_KR.* ]]; then
     use_built_locale "$locales" "$locale"
 fi
+# Every Wine process of the run, winepath too: one that starts under another
+# code page than the last makes Wine write its own font links over those of
+# font-links.reg.
+export LC_ALL=$locale LANG=$locale
 
 # The prefix's lock keeps every other run out of it.
 source "$here/private-display.sh"
@@ -34,8 +38,7 @@ start_wine_run
 # fonts again under its own locale (see font-links.reg).
 printf 'Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Control Panel\\Desktop]\n"LogPixels"=dword:%08x\n' \
     "$dpi" >"$work/density.reg"
-LC_ALL=$locale LANG=$locale "$wine_settings/import-settings.sh" \
-    "$wine_settings/font-links.reg" "$work/density.reg"
+"$wine_settings/import-settings.sh" "$wine_settings/font-links.reg" "$work/density.reg"
 
 mkdir -p "$screenshots"
 windows() { timeout 30 winepath -w "$@" 2>/dev/null; }
@@ -47,8 +50,8 @@ export CLASSDEMO_ANSI_CODE_PAGE=$codepage CLASSDEMO_PIXELS_PER_INCH=$dpi
 
 export CLASSDEMO_GULIM=$gulim
 status=0
-LC_ALL=$locale LANG=$locale timeout 200 wine "$driver" || status=$?
-LC_ALL=$locale LANG=$locale timeout 60 wine "$window_tests" || status=$?
+timeout 200 wine "$driver" || status=$?
+timeout 60 wine "$window_tests" || status=$?
 
 for picture in "$screenshots"/*.bmp; do
     [[ -e $picture ]] || continue
