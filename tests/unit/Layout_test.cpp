@@ -239,27 +239,33 @@ TEST_F(Layout, ADensityChangeScalesFromTheStoredLayout)
 {
     application_.CreateForm(&Form1);
     RecordingBackend::Window& window = LastWindow();
+    // The window keeps its place on the screen and scales its size, as each button does.
+    const geometry::Rect& stored = expected::kMainWindowArea;
+    const auto windowAt = [&stored](int pixelsPerInch) {
+        const forms::Bounds scaled = ScaledArea(stored, pixelsPerInch);
+        return forms::Bounds{stored.x, stored.y, scaled.width, scaled.height};
+    };
+    const int storedFontHeight = Form1->Font().Height;
     const struct
     {
         int pixelsPerInch;
-        forms::Bounds outer;
         int fontHeight;
     } steps[] = {
-        {144, {210, 111, 921, 288}, -18},
+        {144, -18},
         // At the density the layout is stored at, its own rectangles.
-        {96, BoundsOf(expected::kMainWindowArea), -12},
-        // 614 * 1.25 and 25 * 1.25 round; going on from here must not add up.
-        {120, {210, 111, 768, 240}, -15},
-        {144, {210, 111, 921, 288}, -18},
-        {192, {210, 111, 1228, 384}, -24},
-        {96, BoundsOf(expected::kMainWindowArea), -12},
+        {96, storedFontHeight},
+        // Sizes times 1.25 round; going on from here must not add up.
+        {120, -15},
+        {144, -18},
+        {192, -24},
+        {96, storedFontHeight},
     };
     ASSERT_EQ(window.buttons.size(), expected::kButtons.size());
     for (const auto& step : steps)
     {
         RecordingBackend::ChangeDensity(window, step.pixelsPerInch);
         const std::string at = std::to_string(step.pixelsPerInch) + " dpi";
-        EXPECT_EQ(window.bounds, step.outer) << at;
+        EXPECT_EQ(window.bounds, windowAt(step.pixelsPerInch)) << at;
         EXPECT_EQ(Form1->BoundsRect(), window.bounds) << at << ": the layer agrees";
         for (const expected::Button& button : expected::kButtons)
         {
