@@ -17,6 +17,25 @@ from program_facts import APP_ID, BUTTONS, MAIN_TITLE, MAIN_WINDOW_AREA
 from using_the_program import program_path
 
 
+# A request on a window's xdg_toplevel in libwayland's log, with the object's number and the
+# arguments. libwayland 1.21 writes an object as xdg_toplevel@15, 1.23 as xdg_toplevel#15.
+TOPLEVEL_MADE = re.compile(r"get_toplevel\(new id xdg_toplevel[@#](\d+)\)")
+TOPLEVEL_REQUEST = re.compile(r"-> xdg_toplevel[@#](\d+)\.(\w+)\(([^)]*)\)")
+
+
+def toplevel_requests(log):
+    """The windows the program made, in order, each as its last arguments of every request
+    made on it. The number of a window that is gone may be given to the next one."""
+    windows, by_number = [], {}
+    for line in log.splitlines():
+        if made := TOPLEVEL_MADE.search(line):
+            by_number[made[1]] = {}
+            windows.append(by_number[made[1]])
+        elif (request := TOPLEVEL_REQUEST.search(line)) and request[1] in by_number:
+            by_number[request[1]][request[2]] = request[3]
+    return windows
+
+
 @contextlib.contextmanager
 def wayland_desktop(width=1280, height=800):
     """Weston with its headless backend, on a socket of its own in a runtime folder of its
@@ -75,16 +94,12 @@ class WaylandTest(unittest.TestCase):
             # Each box is a window of its own, tied to none (a parent would make it the main
             # window's), whose size is fixed, so that the compositor neither resizes nor
             # maximises it.
-            log = program.output()
-            toplevels = re.findall(r"get_toplevel\(new id xdg_toplevel@(\d+)\)", log)
+            toplevels = toplevel_requests(program.output())
             self.assertEqual(len(toplevels), 1 + len(BUTTONS), "one main window and a box for each button")
-            for toplevel in toplevels[1:]:
-                request = rf"xdg_toplevel@{toplevel}\.(set_min_size|set_max_size|set_parent)"
-                sizes = {name: rest for name, rest in
-                         re.findall(request + r"\(([^)]*)\)", log)}
-                self.assertNotIn("set_parent", sizes, f"box {toplevel} has an owner")
-                self.assertEqual(sizes.get("set_min_size"), sizes.get("set_max_size"))
-                self.assertNotEqual(sizes.get("set_min_size", "0, 0"), "0, 0")
+            for number, box in enumerate(toplevels[1:], 1):
+                self.assertNotIn("set_parent", box, f"box {number} has an owner")
+                self.assertEqual(box.get("set_min_size"), box.get("set_max_size"))
+                self.assertNotEqual(box.get("set_min_size", "0, 0"), "0, 0")
             self.assertNotIn("xcb", program.output(),
                              "the program reached for X11 on a Wayland desktop")
 

@@ -4,6 +4,7 @@ that a program started on it sees no settings but its own and no other display. 
 `with`: leaving it ends every process it started, the programs first, and removes the home."""
 
 import contextlib
+import glob
 import os
 import select
 import shutil
@@ -16,7 +17,7 @@ from Xlib import X
 
 from . import picture, wait
 from .process import Child
-from .session_bus import start_session_bus
+from .session_bus import bus_names, start_session_bus
 from .wait import Failure, poll_until
 from .window_managers import WINDOW_MANAGERS
 from .x11 import Server
@@ -123,6 +124,8 @@ class Desktop(contextlib.ExitStack):
             os.makedirs(os.path.dirname(path), exist_ok=True)
             with open(path, "w", encoding="utf-8") as settings:
                 settings.write(text)
+        for service in manager.services:
+            self._start_service(service)
         child = self._spawn(manager.argv, {**self.env, **manager.env}, manager.name)
         # Ready once it has announced itself and frames a window mapped now: a manager that
         # has announced itself may still drop a map request made before its event loop runs.
@@ -133,6 +136,21 @@ class Desktop(contextlib.ExitStack):
         if not announced or not self._frames_new_windows():
             raise Failure(f"{manager.name} did not take over {self.display} within "
                           f"{wait.DESKTOP_START} s:\n" + child.output())
+
+    def _start_service(self, service):
+        """Starts what the window manager leaves to another program, unless the session bus
+        would start it when asked, and waits until it serves."""
+        if service.bus_name in bus_names(self.env, "ListActivatableNames"):
+            return
+        name = os.path.basename(service.path)
+        found = sorted(glob.glob(service.path))
+        if not found:
+            raise Failure(f"{self.window_manager.name} needs {name}, which is not installed")
+        child = self._spawn(found[:1], self.env, name)
+        if not poll_until(wait.DESKTOP_START, lambda: not child.running() or service.bus_name
+                          in bus_names(self.env), interval=0.1) or not child.running():
+            raise Failure(f"{name} did not take {service.bus_name} within {wait.DESKTOP_START} "
+                          f"s:\n" + child.output())
 
     def _frames_new_windows(self):
         probe = self.server.root.create_window(0, 0, 1, 1, 0, X.CopyFromParent)

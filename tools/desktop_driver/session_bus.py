@@ -2,6 +2,8 @@
 it starts when first asked keeps its socket there, so that buses side by side never meet."""
 
 import os
+import re
+import subprocess
 
 from . import wait
 from .process import Child
@@ -23,3 +25,13 @@ def start_session_bus(folder, env):
     if not bus.running():
         raise Failure(f"the session bus {bus.exit()}:\n" + bus.output())
     return bus, address
+
+
+def bus_names(env, which="ListNames"):
+    """The names on the session bus of env: those taken (ListNames), or those the bus starts a
+    service for when asked (ListActivatableNames); none without a bus."""
+    result = subprocess.run(["dbus-send", "--session", "--print-reply",
+                             "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+                             "org.freedesktop.DBus." + which],
+                            env=env, capture_output=True, text=True, timeout=wait.STEP)
+    return set(re.findall(r'string "([^"]*)"', result.stdout))

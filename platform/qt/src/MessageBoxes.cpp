@@ -185,6 +185,10 @@ private:
             return;
         }
         const FrameExtents standIn = around_.native.FrameNow(*main).value_or(QtKnownFrame(*main));
+        // A box moved to another monitor while it is being shown is put back where Qt centred
+        // it (Qt 6.8 does so, 6.4 does not): it goes to the main window's monitor first, so
+        // that placing it is a move within one.
+        setScreen(main->screen());
         CentreOn(main->screen()->availableGeometry(), standIn);
         around_.native.WhenFrameKnown(*this, [this, area = main->screen()->availableGeometry(),
                                               standIn](const FrameExtents& frame) {
