@@ -61,6 +61,12 @@ packages=(
     # summary information, and msitools' msiinfo reads it back
     wixl msitools gir1.2-libmsi-1.0 python3-gi
 )
+# kwin 6, from Debian 13 on, has no keys (Alt+F4 among them) without kglobalacceld, which a
+# Plasma session starts beside it; Debian 12's kwin 5 has the session bus start its own, and
+# Debian 12 has no kglobalacceld. Testing names no VERSION_ID.
+if [[ $(. /etc/os-release && echo "${VERSION_ID:-testing}") != 12 ]]; then
+    packages+=(kglobalacceld)
+fi
 # A script that needs more than the build and the tests passes its own packages here.
 packages+=("$@")
 
