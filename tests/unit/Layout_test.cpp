@@ -240,8 +240,8 @@ TEST_F(Layout, ADensityChangeScalesFromTheStoredLayout)
     application_.CreateForm(&Form1);
     RecordingBackend::Window& window = LastWindow();
     // The window keeps its place on the screen and scales its size, as each button does.
-    const geometry::Rect& stored = expected::kMainWindowArea;
-    const auto windowAt = [&stored](int pixelsPerInch) {
+    const auto windowAt = [](int pixelsPerInch) {
+        const geometry::Rect& stored = expected::kMainWindowArea;
         const forms::Bounds scaled = ScaledArea(stored, pixelsPerInch);
         return forms::Bounds{stored.x, stored.y, scaled.width, scaled.height};
     };
