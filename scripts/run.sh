@@ -6,8 +6,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/setup.sh
+# Quiet while it goes well; a failing build shows what it said, which ninja writes to stdout.
 cmake --preset default >/dev/null
-cmake --build --preset default --target classdemo >/dev/null
+log=build/default/run-build.log
+if ! cmake --build --preset default --target classdemo >"$log" 2>&1; then
+    cat "$log" >&2
+    echo "The program could not be built; what the build said is above and in $log." >&2
+    exit 1
+fi
 
 if [[ -n "${DISPLAY:-}" || -n "${WAYLAND_DISPLAY:-}" ]]; then
     exec build/default/bin/classdemo
