@@ -60,6 +60,9 @@ packages=(
     # the Windows installer: wixl makes it, libmsi (through Python's GObject bindings) writes its
     # summary information, and msitools' msiinfo reads it back
     wixl msitools gir1.2-libmsi-1.0 python3-gi
+    # the Debian package built as Debian's builders build it, in a minimal system of its own that
+    # mmdebstrap makes and mounts into (with mount, which it only recommends)
+    mmdebstrap mount
 )
 # A script that needs more than the build and the tests passes its own packages here.
 packages+=("$@")
