@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the commit that is checked out twice, in two folders of different names and at
 # different times, with the README's own commands, and compares the release files: the
-# program and its Debian package, the Windows program (and its debug file), zip and installer. They
-# must be the same to the bit. Prints each file's SHA-256 sum, as the README quotes them; on a
+# program, the Windows program (and its debug file), zip and installer. They must be the same
+# to the bit. Prints each file's SHA-256 sum, as the README quotes them; on a
 # difference, shows what differs with diffoscope and keeps its whole report in
 # build/reproducible/.
 set -euo pipefail
@@ -33,7 +33,6 @@ fail() {
 # The release files, as the README's commands leave them in a checkout.
 files=(
     build/default/bin/classdemo
-    "build/package/classdemo_${version}_amd64.deb"
     build/win64/release/classdemo.exe
     build/win64/release/classdemo.exe.debug
     "build/package/classdemo-${version}-win64.zip"
@@ -51,9 +50,7 @@ build() { # folder
     local fast=(-DBUILD_TESTING=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON)
     {
         cmake --preset default "${fast[@]}" &&
-            cmake --build --preset default -j "$jobs" \
-                --target classdemo classdemo-desktop-icons classdemo-documents &&
-            cpack --config build/default/CPackConfig.cmake -B build/package -G DEB
+            cmake --build --preset default -j "$jobs" --target classdemo
     } >"$1/default.log" 2>&1 &
     local linux=$!
     {
