@@ -72,7 +72,7 @@ fi
 
 # Everything mounted for the build goes with this namespace, however the build ends.
 if [[ -z ${CLASSDEMO_DEB_UNSHARED:-} ]]; then
-    ((EUID == 0)) || fail "must run as root: it makes a Debian system for the build and mounts into it"
+    ((EUID == 0)) || fail "must run as root: it makes a Debian system and mounts into it"
     # Inside a chroot, whose root is no mount point, unshare cannot make the mounts private;
     # they are private already to whatever made the chroot.
     propagation=private
@@ -105,14 +105,16 @@ git archive --format=tar --prefix="$tree/" -o "$work/source.tar" "$commit"
 release=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
 [[ -n $release ]] || fail "this machine's /etc/os-release names no release"
 sources=()
-for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
-    [[ -f $file ]] && grep -v -E '^[[:space:]]*#' "$file" | grep -q -w -E "$release" && sources+=("$file")
+for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.{list,sources}; do
+    [[ -f $file ]] && grep -v -E '^[[:space:]]*#' "$file" | grep -q -w -E "$release" &&
+        sources+=("$file")
 done
 ((${#sources[@]} > 0)) || fail "this machine's apt sources name no Debian $release"
 options=()
 while IFS= read -r setting; do
     options+=("--aptopt=$setting")
-done < <(apt-config dump | grep -E '^Acquire::((http|https|ftp)::Proxy|Check-Valid-Until|Check-Date)[: ]' || true)
+done < <(apt-config dump |
+    grep -E '^Acquire::((http|https|ftp)::Proxy|Check-Valid-Until|Check-Date)[: ]' || true)
 
 # The packages downloaded already are read through an overlay, so that the build's system
 # fetches only what they lack and this machine's cache stays as it was.
@@ -120,16 +122,19 @@ archives=/var/cache/apt/archives
 build_hook="\"$PWD/scripts/build-deb.sh\" --in-system \"\$1\""
 if [[ -d $archives ]]; then
     mkdir "$work/cache" "$work/cache-work"
-    options+=(--setup-hook="mkdir -p \"\$1$archives\" && mount -t overlay overlay -o lowerdir=$archives,upperdir=$work/cache,workdir=$work/cache-work \"\$1$archives\""
-        --customize-hook="$build_hook" --customize-hook="umount \"\$1$archives\"")
+    overlay=lowerdir=$archives,upperdir=$work/cache,workdir=$work/cache-work
+    mount_cache="mkdir -p \"\$1$archives\" && mount -t overlay -o $overlay overlay \"\$1$archives\""
+    options+=(--setup-hook="$mount_cache" --customize-hook="$build_hook"
+        --customize-hook="umount \"\$1$archives\"")
 else
     options+=(--customize-hook="$build_hook")
 fi
 
 echo "build-deb: building $tree ($commit) in a new minimal Debian $release" >&2
 started=$SECONDS
+jobs=${CLASSDEMO_DEB_JOBS:-$(($(nproc) / ${#folders[@]}))}
 CLASSDEMO_DEB_FOLDERS=${folders[*]} CLASSDEMO_DEB_SOURCE=$work/source.tar CLASSDEMO_DEB_TREE=$tree \
-    CLASSDEMO_DEB_OUTPUT=$output CLASSDEMO_DEB_JOBS=${CLASSDEMO_DEB_JOBS:-$(($(nproc) / ${#folders[@]}))} \
+    CLASSDEMO_DEB_OUTPUT=$output CLASSDEMO_DEB_JOBS=$jobs \
     TMPDIR=$work mmdebstrap --quiet --mode=root --variant=buildd --format=null "${options[@]}" \
     "$release" /dev/null "${sources[@]}" 2>"$output/mmdebstrap.log" ||
     fail "the build failed: $(tail -n 30 "$output/mmdebstrap.log")"

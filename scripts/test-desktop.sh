@@ -23,8 +23,10 @@ fi
 
 # The program's name on the desktop, as the build wrote it from tools/expected/ProgramFacts.cmake.
 facts=$build/tools/expected/generated/python
-[[ -f $facts/program_facts.py ]] ||
-    { echo "test-desktop: no program_facts.py in $facts; build the default preset first" >&2; exit 1; }
+if [[ ! -f $facts/program_facts.py ]]; then
+    echo "test-desktop: no program_facts.py in $facts; build the default preset first" >&2
+    exit 1
+fi
 
 # One run at a time on a machine: another checkout's run would install and remove the same
 # package under this one's feet.
@@ -52,7 +54,6 @@ fail() {
 echo "=== Debian package ==="
 started=$SECONDS
 scripts/build-deb.sh "$packages"
-echo "test-desktop: built in $((SECONDS - started)) s"
 version=$(dpkg-parsechangelog -S Version)
 changes=$packages/classdemo_${version}_amd64.changes
 deb=$packages/classdemo_${version}_amd64.deb
@@ -64,14 +65,16 @@ done
 # As a distribution's reviewer sees the source and binary packages: no error, no warning and no
 # pedantic tag (info tags are shown). Run as root, lintian says so on every run; that line is
 # left out.
+status=0
 lintian --display-level '>=pedantic' --fail-on error,warning,pedantic "$changes" \
     >"$work/lintian.log" 2>&1 || status=$?
 grep -v 'root privileges' "$work/lintian.log" || true
-((${status:-0} == 0)) || fail "lintian finds fault with the packages"
+((status == 0)) || fail "lintian finds fault with the packages"
 
 tests/release/hardening.sh "$deb" c++
 PYTHONPATH=$facts PYTHONDONTWRITEBYTECODE=1 python3 tests/release/versions.py "$version" "$deb" \
-    >"$work/versions.log" 2>&1 || fail "the package does not say the project's version: $(cat "$work/versions.log")"
+    >"$work/versions.log" 2>&1 ||
+    fail "the package does not say the project's version: $(cat "$work/versions.log")"
 
 # Installed with its test's dependencies, and its program used as a person uses it.
 export DEBIAN_FRONTEND=noninteractive
@@ -93,4 +96,5 @@ done <"$work/files"
 [[ ! -e /usr/share/doc/classdemo ]] || fail "purging the package left /usr/share/doc/classdemo"
 state=$(dpkg-query -W -f='${db:Status-Status}' classdemo 2>/dev/null || true)
 [[ -z $state || $state == not-installed ]] || fail "after the purge, dpkg has classdemo $state"
-echo "test-desktop: the package built, passed lintian, installed, worked from its menu entry, and purged cleanly in $((SECONDS - started)) s"
+echo "test-desktop: the package built, passed lintian, installed, worked from its menu entry," \
+    "and purged cleanly in $((SECONDS - started)) s"
