@@ -25,11 +25,11 @@ packages=(
     clang-format clang-tidy
     # the check that our headers still compile after <windows.h>
     g++-mingw-w64-x86-64
-    # the Linux desktop: validators for the installed files, dpkg-shlibdeps and file for the
-    # Debian package's dependencies (CPack reads each binary's type with file), a screen
-    # reader's view (AT-SPI on a private D-Bus session), keys, windows and the clipboard from
-    # outside, screenshots, languages, and a Wayland desktop
-    desktop-file-utils appstream dpkg-dev file python3 python3-pyatspi at-spi2-core dbus-daemon
+    # the Linux desktop: validators for the installed files, dpkg-buildflags for a packager's
+    # flags and dpkg-parsechangelog for the Debian package's version, a screen reader's view
+    # (AT-SPI on a private D-Bus session), keys, windows and the clipboard from outside,
+    # screenshots, languages, and a Wayland desktop
+    desktop-file-utils appstream dpkg-dev python3 python3-pyatspi at-spi2-core dbus-daemon
     dbus-x11 xdotool xclip x11-utils imagemagick locales qt6-translations-l10n weston
     qt6-wayland
     # the desktop's own settings from outside: a second monitor with xrandr, another keyboard
@@ -60,6 +60,10 @@ packages=(
     # the Windows installer: wixl makes it, libmsi (through Python's GObject bindings) writes its
     # summary information, and msitools' msiinfo reads it back
     wixl msitools gir1.2-libmsi-1.0 python3-gi
+    # the Debian package built as Debian's builders build it, in a minimal system of its own that
+    # mmdebstrap makes and mounts into (with mount, which it only recommends), and its test run
+    # on the installed package by autopkgtest
+    mmdebstrap mount autopkgtest
 )
 # kwin 6, from Debian 13 on, has no keys (Alt+F4 among them) without kglobalacceld, which a
 # Plasma session starts beside it; Debian 12's kwin 5 has the session bus start its own, and

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the commit that is checked out twice, in two folders of different names and at
 # different times, with the README's own commands, and compares the release files: the
-# program and its Debian package, the Windows program (and its debug file), zip and installer. They
+# program, the Windows program (and its debug file), zip and installer, and the Debian source
+# and binary packages, which scripts/build-deb.sh builds twice in one system of its own. They
 # must be the same to the bit. Prints each file's SHA-256 sum, as the README quotes them; on a
 # difference, shows what differs with diffoscope and keeps its whole report in
 # build/reproducible/.
@@ -16,7 +17,7 @@ fi
 
 commit=$(git rev-parse HEAD)
 version=$(sed -n 's/^project(classdemo VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
-# Each of the four builds gets a share of the machine.
+# Each build gets a share of the machine.
 jobs=${CLASSDEMO_REPRODUCIBLE_JOBS:-3}
 report=$root/build/reproducible
 rm -rf "$report"
@@ -33,7 +34,6 @@ fail() {
 # The release files, as the README's commands leave them in a checkout.
 files=(
     build/default/bin/classdemo
-    "build/package/classdemo_${version}_amd64.deb"
     build/win64/release/classdemo.exe
     build/win64/release/classdemo.exe.debug
     "build/package/classdemo-${version}-win64.zip"
@@ -51,9 +51,7 @@ build() { # folder
     local fast=(-DBUILD_TESTING=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON)
     {
         cmake --preset default "${fast[@]}" &&
-            cmake --build --preset default -j "$jobs" \
-                --target classdemo classdemo-desktop-icons classdemo-documents &&
-            cpack --config build/default/CPackConfig.cmake -B build/package -G DEB
+            cmake --build --preset default -j "$jobs" --target classdemo
     } >"$1/default.log" 2>&1 &
     local linux=$!
     {
@@ -68,6 +66,18 @@ build() { # folder
 }
 
 started=$SECONDS
+# The Debian packages, built twice in one system made for them, which only root can make.
+debian=$work/debian
+debian_files=()
+if ((EUID == 0)); then
+    debian_files=("classdemo_${version}.dsc" "classdemo_${version}.tar.xz"
+        "classdemo_${version}_amd64.deb" "classdemo-dbgsym_${version}_amd64.deb")
+    CLASSDEMO_DEB_JOBS=$jobs scripts/build-deb.sh --twice "$debian" >"$work/debian.log" 2>&1 &
+else
+    echo "test-reproducible: not root, so the Debian packages are not built and compared" >&2
+    true &
+fi
+packages=$!
 # The second build starts seconds later, in another time zone, from a folder whose name is
 # not as long as the first's.
 (build "$work/first") &
@@ -78,18 +88,20 @@ second=$!
 status=0
 wait "$first" || status=1
 wait "$second" || status=1
+wait "$packages" || { status=1; tail -n 30 "$work/debian.log" >&2; }
 ((status == 0)) || fail "a build failed"
 echo "test-reproducible: built $commit twice in $((SECONDS - started)) s"
 
+# compare FILE A B: the two builds' FILE.
 differ=0
-for file in "${files[@]}"; do
-    a=$work/first/classdemo/$file b=$work/2nd/classdemo/$file
+compare() {
+    local file=$1 a=$2 b=$3
     [[ -f $a && -f $b ]] || fail "a build made no $file"
     sum_a=$(sha256sum "$a" | cut -d ' ' -f 1)
     sum_b=$(sha256sum "$b" | cut -d ' ' -f 1)
     if [[ $sum_a == "$sum_b" ]]; then
         echo "$sum_a  $(basename "$file")" | tee -a "$report/SHA256SUMS"
-        continue
+        return
     fi
     differ=1
     name=$(basename "$file")
@@ -97,6 +109,12 @@ for file in "${files[@]}"; do
     diffoscope --text "$report/$name.txt" "$a" "$b" >/dev/null 2>&1 || true
     head -n 60 "$report/$name.txt" >&2
     echo "(the whole comparison: $report/$name.txt)" >&2
+}
+for file in "${files[@]}"; do
+    compare "$file" "$work/first/classdemo/$file" "$work/2nd/classdemo/$file"
+done
+for file in "${debian_files[@]}"; do
+    compare "$file" "$debian/$file" "$debian/again/$file"
 done
 if ((differ != 0)); then
     rm -f "$report/SHA256SUMS"

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# The Debian package's program as a distribution's reviewer checks it: hardening-check on the
-# program it installs, and lintian at its pedantic level on the package, with no hardening tag
-# and no section that a stripped program should not have.
-#   hardening.sh PACKAGE.deb COMPILER
+# The Linux program as a distribution's reviewer checks it: hardening-check on the program, or on
+# the one a Debian package installs, and for a package lintian at its pedantic level too, with no
+# hardening tag and no section that a stripped program should not have.
+#   hardening.sh PROGRAM|PACKAGE.deb COMPILER
 set -euo pipefail
-deb=$1 compiler=$2
+file=$1 compiler=$2
 
 work=$(mktemp -d /tmp/classdemo-hardening-XXXXXX)
 trap 'rm -rf "$work"' EXIT
@@ -13,9 +13,12 @@ fail() {
     exit 1
 }
 
-dpkg-deb -x "$deb" "$work/root"
-program=$work/root/usr/bin/classdemo
-[[ -f $program ]] || fail "the package installs no /usr/bin/classdemo"
+program=$file
+if [[ $file == *.deb ]]; then
+    dpkg-deb -x "$file" "$work/root"
+    program=$work/root/usr/bin/classdemo
+    [[ -f $program ]] || fail "the package installs no /usr/bin/classdemo"
+fi
 
 # A program is marked for control-flow protection only when every object it is linked from
 # is, and the C library's start files are among them. Where they carry no mark (Debian 12's do
@@ -34,7 +37,8 @@ if ! grep -q 'Machine:.*AArch64' < <(readelf -h "$program") &&
 fi
 hardening-check "${skip[@]}" "$program" || fail "hardening-check finds the program unprotected"
 
-lintian --fail-on none --display-level '>=pedantic' "$deb" >"$work/lintian.log" 2>&1 ||
+[[ $file == *.deb ]] || exit 0
+lintian --fail-on none --display-level '>=pedantic' "$file" >"$work/lintian.log" 2>&1 ||
     fail "lintian could not read the package: $(cat "$work/lintian.log")"
 if grep -E '^[A-Z]: classdemo[^:]*: (hardening-|binary-has-unneeded-section)' "$work/lintian.log"; then
     fail "lintian finds the program not hardened or not stripped as it should be"
