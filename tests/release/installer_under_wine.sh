@@ -41,6 +41,22 @@ product=$(property "$installer" ProductCode)
 source_flags=$(msiinfo suminfo "$installer" | sed -n 's/^Source: \([0-9]*\).*/\1/p')
 ((source_flags & 8)) || fail "$installer asks for elevated rights (its source flags: $source_flags)"
 
+# Windows Installer's rules for the tables: every component of a 64-bit package is marked
+# 64-bit, and every name that is not a short one (eight characters and three) has one beside it
+# (SHORT|long); the root folder, TARGETDIR, is named as Windows Installer names it.
+table() { msiinfo export "$installer" "$1" | tr -d '\r' | tail -n +4; }
+while IFS=$'\t' read -r component _ _ attributes _; do
+    ((attributes & 256)) || fail "the component $component is not marked 64-bit"
+done < <(table Component)
+short='^[A-Z0-9_^$~!#%&@{}()-]{1,8}(\.[A-Z0-9_^$~!#%&@{}()-]{1,3})?$'
+while IFS=$'\t' read -r table_name name; do
+    shortened=${name%%|*}
+    [[ ${shortened^^} =~ $short || $name == . ]] ||
+        fail "the $table_name table's name '$name' has no short name"
+done < <(table File | awk -F '\t' '{ print "File\t" $3 }'
+    table Directory | awk -F '\t' '$2 != "" { print "Directory\t" $3 }'
+    table Shortcut | awk -F '\t' '{ print "Shortcut\t" $3 }')
+
 # An older version, here one below the current one's minor number, or its major's.
 IFS=. read -r major minor _ <<<"$version"
 if ((minor > 0)); then older=$major.$((minor - 1)); else older=$((major - 1)).0; fi
@@ -189,9 +205,7 @@ mapfile -t link < <("$python" "$here/shortcut.py" "$shortcut")
 [[ ${link[0],,} == "${folder,,}\\classdemo.exe" && ${link[1],,} == "${folder,,}\\" ]] ||
     fail "the Start-menu entry opens '${link[0]}' in '${link[1]}', not classdemo.exe in $folder"
 [[ -z ${link[2]} ]] || fail "the Start-menu entry shows the icon ${link[2]}, not the program's own"
-held=$(cd "$(unix_path "$folder")" && find . | sort | tr '\n' ' ')
-[[ $held == ". ./LICENSE.txt ./classdemo.exe " ]] ||
-    fail "$folder should hold the program and its licence, not: $held"
+expect_done_now
 # 3. Its entry among the installed programs.
 expect_entry "$product" "$version"
 # 4. The program it installed passes the driver's tests, started as the entry starts it.

@@ -4,7 +4,8 @@ A Debian package must be named for it and say it in its control data, its change
 AppStream release and its manual page; a Windows zip must be named for it and hold a program
 whose version resource and manifest, and a read-me, that say it; a Windows installer must be
 named for it, install it as its product version, say it in its summary and as its program's
-file version, and hold that program too. Each is read from the package itself."""
+file version, and hold that program too, which is called by the installer's product name. Each
+is read from the package itself."""
 
 import gzip
 import io
@@ -137,7 +138,12 @@ class Versions(unittest.TestCase):
             subprocess.run(["msiextract", "--directory", folder, installer], capture_output=True,
                            check=True)
             with open(os.path.join(folder, "Programs", "classdemo", "classdemo.exe"), "rb") as file:
-                self.check_program(file.read())
+                program = file.read()
+        self.check_program(program)
+        # The one name a user sees, in the Start menu, Apps and features, Task Manager.
+        for name in ("ProductName", "FileDescription"):
+            self.assertEqual(version_string(program, name), properties["ProductName"],
+                             f"the program's {name}")
 
     def test_every_package_says_the_project_version(self):
         for package in PACKAGES:
