@@ -64,11 +64,11 @@ INSTALLING = "NOT REMOVE"
 REMOVING = "REMOVE"
 
 
-def heading(text):
-    return words("Heading", "{\\Heading}" + text, MARGIN, 20)
+def heading(text, name="Heading", shown=True):
+    return words(name, "{\\Heading}" + text, MARGIN, shown=shown)
 
 
-def words(name, text, y, height, shown=True):
+def words(name, text, y=40, height=20, shown=True):
     """A text across the page; one not shown is shown only under a condition of its page's."""
     return (name, "Text", MARGIN, y, TEXT_WIDTH, height, (SHOWN if shown else 0) | ENABLED, text)
 
@@ -103,9 +103,9 @@ def pages(licence):
         ], []),
         ("ProgressDlg", WIDTH, HEIGHT, VISIBLE, [
             button("Cancel", CANCEL_X, "Cancel"),
-            words("Installing", "{\\Heading}Installing Class Demo [ProductVersion]", MARGIN, 20, shown=False),
-            words("Removing", "{\\Heading}Removing Class Demo [ProductVersion]", MARGIN, 20, shown=False),
-            words("Wait", "Please wait: this takes a few seconds.", 40, 20),
+            heading("Installing Class Demo [ProductVersion]", "Installing", shown=False),
+            heading("Removing Class Demo [ProductVersion]", "Removing", shown=False),
+            words("Wait", "Please wait: this takes a few seconds."),
             ("ActionText", "Text", MARGIN, 90, TEXT_WIDTH, 10, SHOWN | ENABLED, ""),
             ("ProgressBar", "ProgressBar", MARGIN, 105, TEXT_WIDTH, 10, SHOWN | PROGRESS_95,
              "Progress done"),
@@ -117,10 +117,10 @@ def pages(licence):
         ]),
         ("ExitDialog", WIDTH, HEIGHT, VISIBLE | MODAL, [
             button("Finish", NEXT_X, "&Finish"),
-            words("Installed", "{\\Heading}Class Demo [ProductVersion] is installed", MARGIN, 20, shown=False),
-            words("StartIt", "Start it from the Start menu: Class Demo.", 40, 20, shown=False),
-            words("Removed", "{\\Heading}Class Demo is removed", MARGIN, 20, shown=False),
-            words("NothingLeft", "Nothing of it is left on this computer.", 40, 20, shown=False),
+            heading("Class Demo [ProductVersion] is installed", "Installed", shown=False),
+            words("StartIt", "Start it from the Start menu: Class Demo.", shown=False),
+            heading("Class Demo is removed", "Removed", shown=False),
+            words("NothingLeft", "Nothing of it is left on this computer.", shown=False),
             LINE,
         ], "Finish", "Finish", [
             ("Finish", "EndDialog", "Return", "1"),
@@ -209,18 +209,23 @@ def rich_text(text):
         paragraphs) + "}"
 
 
+def record(values):
+    """The values (integers, texts, or None for none) as a record for a query's markers."""
+    made = Libmsi.Record.new(len(values))
+    for field, value in enumerate(values, start=1):
+        if isinstance(value, int):
+            made.set_int(field, value)
+        elif value is not None:
+            made.set_string(field, value)
+    return made
+
+
 def insert(database, table, columns, *rows):
     marks = ", ".join("?" * len(columns))
     names = ", ".join(f"`{c}`" for c in columns)
     query = Libmsi.Query.new(database, f"INSERT INTO `{table}` ({names}) VALUES ({marks})")
     for row in rows:
-        record = Libmsi.Record.new(len(columns))
-        for field, value in enumerate(row, start=1):
-            if isinstance(value, int):
-                record.set_int(field, value)
-            elif value is not None:
-                record.set_string(field, value)
-        query.execute(record)
+        query.execute(record(row))
     query.close()
 
 

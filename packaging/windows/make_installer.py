@@ -56,7 +56,8 @@ def file_version(program):
     """The file version of a PE program's version resource, as Windows Installer writes it."""
     with open(program, "rb") as file:
         data = file.read()
-    fixed = data.find(struct.pack("<I", 0xFEEF04BD), data.find("VS_VERSION_INFO".encode("utf-16-le")))
+    info = data.find("VS_VERSION_INFO".encode("utf-16-le"))
+    fixed = data.find(struct.pack("<I", 0xFEEF04BD), info) if info >= 0 else -1
     if fixed < 0:
         sys.exit(f"make_installer: {program} has no version resource")
     high, low = struct.unpack_from("<2I", data, fixed + 8)
@@ -64,14 +65,8 @@ def file_version(program):
 
 
 def run(database, sql, *values):
-    record = Libmsi.Record.new(len(values))
-    for field, value in enumerate(values, start=1):
-        if isinstance(value, int):
-            record.set_int(field, value)
-        else:
-            record.set_string(field, value)
     query = Libmsi.Query.new(database, sql)
-    query.execute(record)
+    query.execute(installer_pages.record(values))
     query.close()
 
 

@@ -112,7 +112,8 @@ through_pages() { # STATUS ARGUMENTS... -- STEPS...
     shift
     timeout 120 wine msiexec "${arguments[@]}" /l*v "$(windows_path "$work")\\msiexec.log" &
     local setup=$!
-    timeout 120 wine "$pages" "$@" || fail "the pages of msiexec ${arguments[*]} were not as expected"
+    timeout 120 wine "$pages" "$@" ||
+        fail "the pages of msiexec ${arguments[*]} were not as expected"
     wait "$setup" || status=$?
     ((status == expected % 256)) ||
         fail "msiexec ${arguments[*]} ended with $status: $(tail -n 20 "$work/msiexec.log")"
