@@ -1,3 +1,19 @@
+# classdemo_version_numbers(variable): the project's version as the four numbers that a
+# Windows version resource and manifest hold.
+function(classdemo_version_numbers variable)
+    string(REGEX MATCHALL "[0-9]+" numbers "${PROJECT_VERSION}.0.0.0")
+    list(SUBLIST numbers 0 4 numbers)
+    set(${variable} ${numbers} PARENT_SCOPE)
+endfunction()
+
+# classdemo_manifest(file): writes the program's manifest, resources/classdemo.manifest, to
+# `file`, naming the project's version.
+function(classdemo_manifest file)
+    classdemo_version_numbers(numbers)
+    list(JOIN numbers "." CLASSDEMO_VERSION_DOTTED)
+    configure_file("${PROJECT_SOURCE_DIR}/resources/classdemo.manifest" "${file}" @ONLY)
+endfunction()
+
 # classdemo_program_resources(target LAYOUT file): builds the program's
 # resources into `target`: `file` as the main window's layout TFORM1 and
 # resources/MAINICON.ico as the icon MAINICON. The backend finds them by name:
@@ -15,11 +31,10 @@ function(classdemo_program_resources target)
         # With the manifest and the version information, which only Windows reads.
         set(CLASSDEMO_LAYOUT "${layout}")
         set(CLASSDEMO_ICON "${icon}")
-        set(CLASSDEMO_MANIFEST "${PROJECT_SOURCE_DIR}/resources/classdemo.manifest")
+        set(CLASSDEMO_MANIFEST "${CMAKE_CURRENT_BINARY_DIR}/resources/${target}/program.manifest")
+        classdemo_manifest("${CLASSDEMO_MANIFEST}")
         set(CLASSDEMO_TARGET "${target}")
-        # The project's version as the four numbers a version resource holds.
-        string(REGEX MATCHALL "[0-9]+" version_numbers "${PROJECT_VERSION}.0.0.0")
-        list(SUBLIST version_numbers 0 4 version_numbers)
+        classdemo_version_numbers(version_numbers)
         list(JOIN version_numbers ", " CLASSDEMO_VERSION_NUMBERS)
         set(script "${CMAKE_CURRENT_BINARY_DIR}/resources/${target}/program.rc")
         configure_file("${PROJECT_SOURCE_DIR}/resources/classdemo.rc.in" "${script}" @ONLY)

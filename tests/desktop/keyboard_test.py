@@ -18,6 +18,12 @@ TAB_ORDER_CASES = [
     ("tab from the last wraps to the first", ["Tab"] * len(BUTTONS), "Return", FIRST, "space"),
     ("shift+tab moves back", ["Tab", "shift+Tab"], "Return", FIRST, "Return"),
     ("shift+tab from the first wraps to the last", ["shift+Tab"], "KP_Enter", LAST, "Escape"),
+    # The arrow keys go round the buttons as in a dialog on Windows: right and down on, left and
+    # up back.
+    ("right moves on", ["Right"], "space", BUTTONS[1], "Return"),
+    ("down from the last wraps to the first", ["Down"] * len(BUTTONS), "space", FIRST, "Return"),
+    ("left from the first wraps to the last", ["Left"], "Return", LAST, "Escape"),
+    ("up moves back", ["Tab", "Up"], "space", FIRST, "Escape"),
 ]
 
 # (name, keyboard layout, the keys typed for Ctrl+C, the box, keys that open it): a layout with

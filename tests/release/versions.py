@@ -2,9 +2,10 @@
 
 A Debian package must be named for it and say it in its control data, its changelog, its
 AppStream release and its manual page; a Windows zip must be named for it and hold a program
-whose version resource, and a read-me, that say it; a Windows installer must be named for it,
-install it as its product version, say it in its summary, and hold that program too. Each is
-read from the package itself."""
+whose version resource and manifest, and a read-me, that say it; a Windows installer must be
+named for it, install it as its product version, say it in its summary and as its program's
+file version, and hold that program too, which is called by the installer's product name. Each
+is read from the package itself."""
 
 import gzip
 import io
@@ -22,37 +23,57 @@ import zipfile
 from program_facts import APP_ID
 
 
+def four_parts(version):
+    return ".".join((version.split(".") + ["0"] * 4)[:4])
+
+
 def utf16(text):
     return text.encode("utf-16-le")
 
 
-def version_resource(program):
-    """The fixed file and product versions, and the string table's two, of a PE program."""
+def fixed_info(program):
+    """Where the fixed part of a PE program's version resource starts."""
     start = program.find(utf16("VS_VERSION_INFO"))
     if start < 0:
         raise AssertionError("the program has no version resource")
-    fixed = program.find(struct.pack("<I", 0xFEEF04BD), start)
-    _, _, file_ms, file_ls, product_ms, product_ls = struct.unpack_from("<6I", program, fixed)
+    return program.find(struct.pack("<I", 0xFEEF04BD), start)
+
+
+def version_string(program, name):
+    """The value of NAME in the string table of a PE program's version resource."""
+    key = program.find(utf16(name) + b"\0\0", fixed_info(program))
+    if key < 0:
+        raise AssertionError(f"the version resource has no {name}")
+    # The value follows its key's terminator, padded to a 32-bit boundary.
+    at = key + len(utf16(name)) + 2
+    at += -at % 4
+    end = at
+    while program[end:end + 2] != b"\0\0":
+        end += 2
+    return program[at:end].decode("utf-16-le")
+
+
+def version_resource(program):
+    """The fixed file and product versions, and the string table's two, of a PE program."""
+    _, _, file_ms, file_ls, product_ms, product_ls = struct.unpack_from(
+        "<6I", program, fixed_info(program))
 
     def dotted(high, low):
         return f"{high >> 16}.{high & 0xFFFF}.{low >> 16}.{low & 0xFFFF}"
 
-    def string_value(name):
-        key = program.find(utf16(name) + b"\0\0", fixed)
-        if key < 0:
-            raise AssertionError(f"the version resource has no {name}")
-        # The value follows its key's terminator, padded to a 32-bit boundary.
-        at = key + len(utf16(name)) + 2
-        at += -at % 4
-        end = at
-        while program[end:end + 2] != b"\0\0":
-            end += 2
-        return program[at:end].decode("utf-16-le")
-
     return {"fixed file version": dotted(file_ms, file_ls),
             "fixed product version": dotted(product_ms, product_ls),
-            "FileVersion": string_value("FileVersion"),
-            "ProductVersion": string_value("ProductVersion")}
+            "FileVersion": version_string(program, "FileVersion"),
+            "ProductVersion": version_string(program, "ProductVersion")}
+
+
+def manifest_version(program):
+    """The version that a PE program's manifest gives the program itself."""
+    found = re.search(rb'<assemblyIdentity type="win32" name="classdemo" version="([^"]*)"',
+                      program)
+    if found is None:
+        raise AssertionError("the program's manifest does not name it")
+    return found[1].decode()
 
 
 class Versions(unittest.TestCase):
@@ -89,11 +110,12 @@ class Versions(unittest.TestCase):
             self.assertEqual(first_line, f"classdemo {VERSION}", "the read-me")
 
     def check_program(self, program):
-        four_parts = ".".join((VERSION.split(".") + ["0"] * 4)[:4])
         self.assertEqual(version_resource(program),
-                         {"fixed file version": four_parts, "fixed product version": four_parts,
+                         {"fixed file version": four_parts(VERSION),
+                          "fixed product version": four_parts(VERSION),
                           "FileVersion": VERSION, "ProductVersion": VERSION},
                          "the program's version resource")
+        self.assertEqual(manifest_version(program), four_parts(VERSION), "the program's manifest")
 
     def check_msi(self, installer):
         self.assertEqual(os.path.basename(installer), f"classdemo-{VERSION}-win64.msi")
@@ -108,11 +130,20 @@ class Versions(unittest.TestCase):
         self.assertEqual(properties["ProductVersion"], VERSION, "the installer's product version")
         self.assertIn(f"Subject: Class Demo {VERSION}\n", msiinfo("suminfo"),
                       "the installer's summary")
+        # Windows Installer compares the version of the file it installs with the one it finds.
+        files = {row[0]: row for row in (line.split("\t") for line in
+                                         msiinfo("export", "File").splitlines()[3:])}
+        self.assertEqual(files["classdemo.exe"][4], four_parts(VERSION), "the program's File row")
         with tempfile.TemporaryDirectory() as folder:
             subprocess.run(["msiextract", "--directory", folder, installer], capture_output=True,
                            check=True)
             with open(os.path.join(folder, "Programs", "classdemo", "classdemo.exe"), "rb") as file:
-                self.check_program(file.read())
+                program = file.read()
+        self.check_program(program)
+        # The one name a user sees, in the Start menu, Apps and features, Task Manager.
+        for name in ("ProductName", "FileDescription"):
+            self.assertEqual(version_string(program, name), properties["ProductName"],
+                             f"the program's {name}")
 
     def test_every_package_says_the_project_version(self):
         for package in PACKAGES:

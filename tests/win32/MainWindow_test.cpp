@@ -109,8 +109,8 @@ void PressKeys(const std::vector<WORD>& chord)
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
-// Tab and Shift+Tab move the focus as in a dialog, Enter and Space press the
-// focused button, and Enter or Escape close the box it opens.
+// Tab and Shift+Tab, and the arrow keys, move the focus as in a dialog, Enter
+// and Space press the focused button, and Enter or Escape close the box it opens.
 TEST_F(MainWindow, TheKeyboardWorksAsInADialog)
 {
     // The layout's tab order, from the last button round to the first.
@@ -150,6 +150,31 @@ TEST_F(MainWindow, TheKeyboardWorksAsInADialog)
          VK_SPACE,
          expected::BoxTitleOf(expected::kButtons[0]),
          VK_ESCAPE},
+        // The arrow keys go round the buttons, as in a dialog's group of them.
+        {"Down, Space, Enter",
+         {VK_DOWN},
+         buttons_[1],
+         VK_SPACE,
+         expected::BoxTitleOf(expected::kButtons[1]),
+         VK_RETURN},
+        {"Up, Enter, Escape",
+         {VK_UP},
+         buttons_[0],
+         VK_RETURN,
+         expected::BoxTitleOf(expected::kButtons[0]),
+         VK_ESCAPE},
+        {"Left from the first, Space, Enter",
+         {VK_LEFT},
+         buttons_.back(),
+         VK_SPACE,
+         expected::BoxTitleOf(expected::kButtons.back()),
+         VK_RETURN},
+        {"Right from the last, Space, Enter",
+         {VK_RIGHT},
+         buttons_[0],
+         VK_SPACE,
+         expected::BoxTitleOf(expected::kButtons[0]),
+         VK_RETURN},
     };
     for (const Step& step : steps)
     {

@@ -172,7 +172,9 @@ TEST_F(ProgramFile, NamesItsProductVersionCompanyAndCopyright)
     } values[] = {
         {L"CompanyName", holder},
         {L"LegalCopyright", CLASSDEMO_COPYRIGHT},
-        {L"ProductName", L"classdemo"},
+        // The name that the Start menu, "Apps and features" and the installer give it too.
+        {L"ProductName", L"Class Demo"},
+        {L"FileDescription", L"Class Demo"},
         {L"ProductVersion", CLASSDEMO_VERSION},
         {L"FileVersion", CLASSDEMO_VERSION},
         {L"InternalName", L"classdemo"},

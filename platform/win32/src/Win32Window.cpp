@@ -50,11 +50,19 @@ std::unique_ptr<forms::backend::ButtonPeer> Win32Window::MakeButton(std::functio
 
 void Win32Window::SetTabOrder(const std::vector<forms::backend::ButtonPeer*>& inOrder)
 {
-    // The dialog manager moves the focus through the controls in their z-order.
+    // The dialog manager moves the focus through the controls in their z-order: Tab through
+    // all, the arrow keys through a group, which begins at the first and holds them all.
     HWND previous = HWND_TOP;
     for (forms::backend::ButtonPeer* peer : inOrder)
     {
         const HWND button = static_cast<Win32Button*>(peer)->Handle();
+        const LONG_PTR style = GetWindowLongPtrW(button, GWL_STYLE);
+        const LONG_PTR grouped =
+            previous == HWND_TOP ? style | WS_GROUP : style & ~static_cast<LONG_PTR>(WS_GROUP);
+        if (grouped != style)
+        {
+            SetWindowLongPtrW(button, GWL_STYLE, grouped);
+        }
         // Only a button out of its place moves: each move is a round trip to the window system.
         if (GetWindow(button, GW_HWNDPREV) != (previous == HWND_TOP ? nullptr : previous))
         {
@@ -107,6 +115,18 @@ LRESULT Win32Window::Handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
             }
         }
         return 0;
+    case WM_NEXTDLGCTL:
+    {
+        // The dialog manager asks the window to move the focus, as a dialog does itself: to the
+        // control given (the arrow keys), or to the next or the previous one in tab order.
+        const HWND next = lParam != 0 ? reinterpret_cast<HWND>(wParam)
+                                      : GetNextDlgTabItem(hwnd, GetFocus(), wParam != 0);
+        if (next != nullptr && IsChild(hwnd, next))
+        {
+            SetFocus(next);
+        }
+        return 0;
+    }
     case DM_GETDEFID:
         // Enter presses the focused button, as in a dialog.
         if (const HWND focus = GetFocus();
