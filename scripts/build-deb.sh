@@ -101,20 +101,12 @@ mount -t tmpfs -o mode=0755 tmpfs "$work"
 tree=classdemo-$(dpkg-parsechangelog -S Version)
 git archive --format=tar --prefix="$tree/" -o "$work/source.tar" "$commit"
 
-# This machine's Debian sources, as apt reads them, and the settings apt needs to reach them.
+# What the build system's apt reads: this machine's Debian sources.
 release=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
 [[ -n $release ]] || fail "this machine's /etc/os-release names no release"
-sources=()
-for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.{list,sources}; do
-    [[ -f $file ]] && grep -v -E '^[[:space:]]*#' "$file" | grep -q -w -E "$release" &&
-        sources+=("$file")
-done
-((${#sources[@]} > 0)) || fail "this machine's apt sources name no Debian $release"
-options=()
-while IFS= read -r setting; do
-    options+=("--aptopt=$setting")
-done < <(apt-config dump |
-    grep -E '^Acquire::((http|https|ftp)::Proxy|Check-Valid-Until|Check-Date)[: ]' || true)
+source scripts/debian-sources.sh
+debian_sources "$release" "$work/sources" || fail "no sources to build the packages from"
+options=("${aptopts[@]}")
 
 # The packages downloaded already are read through an overlay, so that the build's system
 # fetches only what they lack and this machine's cache stays as it was.

@@ -163,30 +163,9 @@ fi
 remove_system || exit 1
 : >"$log"
 
-# This machine's Debian sources, as apt itself reads them, with the release's name in place of
-# the one this machine runs, and the settings apt needs to reach them: its proxies, and whether
-# it accepts a release file past its date (as a mirror of a snapshot needs).
-host_release=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
-[[ -n $host_release ]] || fail "this machine's /etc/os-release names no release"
-suite="(^|[[:space:]])$host_release(-updates|-security)?([[:space:]]|\$)"
-mkdir -p "$fresh/sources"
-rm -f "$fresh/sources/"*
-sources=()
-for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
-    [[ -f $file ]] && grep -v -E '^[[:space:]]*#' "$file" | grep -q -E "$suite" || continue
-    copy=$fresh/sources/${#sources[@]}-${file##*/}
-    if [[ $release == "$host_release" ]]; then
-        cp "$file" "$copy"
-    else
-        sed -E ":again; s/$suite/\1$release\2\3/; t again" "$file" >"$copy"
-    fi
-    sources+=("$copy")
-done
-((${#sources[@]} > 0)) || fail "this machine's apt sources name no Debian $host_release to take $release from"
-aptopts=()
-while IFS= read -r setting; do
-    aptopts+=("--aptopt=$setting")
-done < <(apt-config dump | grep -E '^Acquire::((http|https|ftp)::Proxy|Check-Valid-Until|Check-Date)[: ]' || true)
+# What the system's apt reads: this machine's Debian sources with the release's name put in.
+source scripts/debian-sources.sh
+debian_sources "$release" "$fresh/sources" || fail "no sources to make the system from"
 
 environment=(HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8)
 for name in CI http_proxy https_proxy ftp_proxy no_proxy HTTP_PROXY HTTPS_PROXY NO_PROXY \
