@@ -4,7 +4,7 @@
 #include "DisplayCheck.h"
 #include "HangulFont.h"
 #include "QtTranslations.h"
-#include "rtl/Exception.h"
+#include "forms/EPlatformError.h"
 
 #include <QGuiApplication>
 
@@ -19,7 +19,7 @@ DesktopIntegration::DesktopIntegration(const std::string& programName, std::func
         const DisplayCheck display;
         if (const auto& why = display.WhyNot())
         {
-            throw Exception(Text(std::string_view(*why)));
+            throw forms::EPlatformError(*why);
         }
         // Qt sees the program's name and nothing of its command line.
         application_ = std::make_unique<QApplication>(argumentCount_, arguments_.data());
