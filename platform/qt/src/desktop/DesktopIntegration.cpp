@@ -25,6 +25,7 @@ DesktopIntegration::DesktopIntegration(const std::string& programName, std::func
         application_ = std::make_unique<QApplication>(argumentCount_, arguments_.data());
     }
     log_.PassOnHeldMessages();
+    quitOnSignals_ = signals_.QuitLoopsWith(std::move(quit));
     // Wayland names the program's windows with it; the desktop finds the entry by it.
     QGuiApplication::setDesktopFileName(QStringLiteral(CLASSDEMO_APP_ID));
     InstallAccessibleRoles();
@@ -35,7 +36,6 @@ DesktopIntegration::DesktopIntegration(const std::string& programName, std::func
     translations_ = LoadQtTranslations();
     WarnIfNoFontHasHangul(programName_);
     native_ = StartNativeDesktop();
-    signals_ = std::make_unique<QuitOnSignals>(std::move(quit));
 }
 
 DesktopIntegration::~DesktopIntegration() = default;
