@@ -7,6 +7,7 @@
 #include "forms/EPlatformError.h"
 
 #include <QGuiApplication>
+#include <QScreen>
 
 namespace qtbackend
 {
@@ -25,6 +26,15 @@ DesktopIntegration::DesktopIntegration(const std::string& programName, std::func
         application_ = std::make_unique<QApplication>(argumentCount_, arguments_.data());
     }
     log_.PassOnHeldMessages();
+    // Below 16 bits Qt paints nothing at all: every window would stay black.
+    if (const QScreen* screen = QGuiApplication::primaryScreen();
+        screen != nullptr && screen->depth() < 16)
+    {
+        throw forms::EPlatformError(
+            forms::Phrase("The display shows %1-bit colour; the program needs a display of at "
+                          "least 16-bit depth.",
+                          {forms::Phrase::Number(screen->depth())}));
+    }
     quitOnSignals_ = signals_.QuitLoopsWith(std::move(quit));
     // Wayland names the program's windows with it; the desktop finds the entry by it.
     QGuiApplication::setDesktopFileName(QStringLiteral(CLASSDEMO_APP_ID));
