@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <system_error>
 #include <type_traits>
 #include <vector>
@@ -20,14 +21,6 @@ namespace
 
 constexpr const char* kDomain = "classdemo";
 
-// As the locale gave it before Qt started: Qt may work in UTF-8 where the user's terminal
-// does not.
-std::string& UsersCharacterSet()
-{
-    static std::string characterSet = "UTF-8";
-    return characterSet;
-}
-
 struct CloseConverter
 {
     void operator()(std::remove_pointer_t<iconv_t>* converter) const noexcept
@@ -35,21 +28,34 @@ struct CloseConverter
         iconv_close(converter);
     }
 };
+using Converter = std::unique_ptr<std::remove_pointer_t<iconv_t>, CloseConverter>;
+
+// From UTF-8 to the user's character set as the locale gave it before Qt started (Qt may work
+// in UTF-8 where the user's terminal does not); none where that is UTF-8. Opened at the start,
+// since opening it loads the converter's module, which a program short of memory may no
+// longer have room for when it has something to say.
+struct ToUsersCharacterSet
+{
+    std::mutex mutex;
+    Converter converter;
+};
+
+ToUsersCharacterSet& ToUsers()
+{
+    static ToUsersCharacterSet converting;
+    return converting;
+}
 
 // UTF-8 text in the user's character set; as it is where that set cannot hold it.
 std::string InUsersCharacterSet(const std::string& utf8)
 {
-    const std::string& characterSet = UsersCharacterSet();
-    if (characterSet == "UTF-8")
+    ToUsersCharacterSet& converting = ToUsers();
+    const std::lock_guard lock(converting.mutex);
+    if (!converting.converter)
     {
         return utf8;
     }
-    const std::unique_ptr<std::remove_pointer_t<iconv_t>, CloseConverter> converter(
-        iconv_open(characterSet.c_str(), "UTF-8"));
-    if (converter.get() == reinterpret_cast<iconv_t>(std::intptr_t{-1}))
-    {
-        return utf8;
-    }
+    iconv(converting.converter.get(), nullptr, nullptr, nullptr, nullptr);
     std::vector<char> in(utf8.begin(), utf8.end());
     // No character takes more than four bytes in any set a locale uses.
     std::vector<char> out(in.size() * 4 + 4);
@@ -57,7 +63,8 @@ std::string InUsersCharacterSet(const std::string& utf8)
     char* outAt = out.data();
     std::size_t inLeft = in.size();
     std::size_t outLeft = out.size();
-    if (iconv(converter.get(), &inAt, &inLeft, &outAt, &outLeft) == static_cast<std::size_t>(-1))
+    if (iconv(converting.converter.get(), &inAt, &inLeft, &outAt, &outLeft) ==
+        static_cast<std::size_t>(-1))
     {
         return utf8;
     }
@@ -72,7 +79,14 @@ void StartMessages()
     // already, for what is said before.
     if (std::setlocale(LC_CTYPE, "") != nullptr)
     {
-        UsersCharacterSet() = nl_langinfo(CODESET);
+        const std::string characterSet = nl_langinfo(CODESET);
+        // What the set has no letter for shows as a question mark.
+        iconv_t converter = characterSet == "UTF-8"
+                                ? nullptr
+                                : iconv_open((characterSet + "//TRANSLIT").c_str(), "UTF-8");
+        const std::lock_guard lock(ToUsers().mutex);
+        ToUsers().converter.reset(
+            converter == reinterpret_cast<iconv_t>(std::intptr_t{-1}) ? nullptr : converter);
     }
     std::setlocale(LC_MESSAGES, "");
     std::error_code error;
@@ -84,6 +98,9 @@ void StartMessages()
         bindtextdomain(kDomain, catalogs.c_str());
     }
     bind_textdomain_codeset(kDomain, "UTF-8");
+    // The system's own words that a message puts in (why a library or a folder was refused)
+    // come in UTF-8 too, as Qt takes them, and go to the terminal with the rest.
+    bind_textdomain_codeset("libc", "UTF-8");
 }
 
 QString Translated(const char* english)

@@ -79,7 +79,7 @@ std::optional<std::string> MakePrivateRuntime(const std::string& programName, QS
             return std::string(buffer.data());
         }
         refusals << QStringLiteral("%1: %2").arg(QString::fromStdString(root),
-                                                 QString::fromLocal8Bit(std::strerror(errno)));
+                                                 QString::fromUtf8(std::strerror(errno)));
     }
     return std::nullopt;
 }

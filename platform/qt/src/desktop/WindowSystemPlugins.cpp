@@ -57,7 +57,7 @@ std::optional<QString> WhyNotLoaded(const QString& file)
         return std::nullopt;
     }
     const char* const why = dlerror();
-    return QString::fromLocal8Bit(why == nullptr ? "" : why);
+    return QString::fromUtf8(why == nullptr ? "" : why);
 }
 
 // The Debian package that brings the plug-in of this name, for those it does not come with
