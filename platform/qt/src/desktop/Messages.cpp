@@ -98,6 +98,8 @@ void StartMessages()
         bindtextdomain(kDomain, catalogs.c_str());
     }
     bind_textdomain_codeset(kDomain, "UTF-8");
+    // The catalog is read at its first use: now, while there is room to map it.
+    static_cast<void>(dgettext(kDomain, ""));
     // The system's own words that a message puts in (why a library or a folder was refused)
     // come in UTF-8 too, as Qt takes them, and go to the terminal with the rest.
     bind_textdomain_codeset("libc", "UTF-8");

@@ -14,8 +14,8 @@ namespace qtbackend
 // bin/), and written to standard error in the user's character set: EUC-KR under
 // ko_KR.EUC-KR, whatever Qt later works in.
 
-// Reads the user's language and character set from the locale and finds the catalog. Called
-// before anything else says a word, and before Qt starts.
+// Reads the user's language and character set from the locale, and the catalog. Called before
+// anything else says a word, and before Qt starts.
 void StartMessages();
 
 // The user's language for this English wording, or the English where the catalog has none.

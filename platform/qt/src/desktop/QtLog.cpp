@@ -83,29 +83,35 @@ QStringList PluginsTried(const State& log)
 // What a fatal message means to the user, in one line.
 QString FatalLine(const State& log, const QString& message)
 {
+    // Qt lists the plug-ins there are, unless it could read none of them.
     static const QString kAvailable = QStringLiteral("Available platform plugins are: ");
-    const qsizetype available = message.indexOf(kAvailable);
-    if (available >= 0)
+    if (!message.contains(QLatin1String("no Qt platform plugin could be initialized")))
     {
-        QString there = message.mid(available + kAvailable.size()).section(u'\n', 0, 0).trimmed();
-        if (there.endsWith(u'.'))
-        {
-            there.chop(1);
-        }
-        return WhyNoWindowSystem(PluginsTried(log), there);
+        return message.section(u'\n', 0, 0);
     }
-    return message.section(u'\n', 0, 0);
+    const qsizetype available = message.indexOf(kAvailable);
+    QString there = available < 0
+                        ? QString()
+                        : message.mid(available + kAvailable.size()).section(u'\n', 0, 0).trimmed();
+    if (there.endsWith(u'.'))
+    {
+        there.chop(1);
+    }
+    return WhyNoWindowSystem(PluginsTried(log), there);
 }
 
 // What Qt said while it started that means nothing once it has: the plug-ins it tried before
-// the one that started, and the runtime folder it would have used, which the program's own
-// made up for (see SessionEnvironment).
+// the one that started; the runtime folder it would have used, which the program's own made up
+// for (see SessionEnvironment); and that it works in UTF-8 where the locale's character set is
+// another, which the program's own messages still speak (see Messages).
 bool SaysNothingOnceStarted(const Message& message)
 {
     return message.category == kPluginCategory ||
            (message.text.startsWith(QLatin1String("QStandardPaths: ")) &&
             (message.text.contains(QLatin1String("XDG_RUNTIME_DIR not set")) ||
-             message.text.contains(QLatin1String("error creating runtime directory"))));
+             message.text.contains(QLatin1String("error creating runtime directory")))) ||
+           (message.text.startsWith(QLatin1String("Detected locale ")) &&
+            message.text.contains(QLatin1String("Qt depends on a UTF-8 locale")));
 }
 
 // Ends the program with one line of its own. Whatever was made to clean up on such an exit

@@ -20,12 +20,19 @@ namespace qtbackend
 namespace
 {
 
-// The file of the window system plug-in that Qt knows by this name, where one is installed.
+// The file of the window system plug-in that Qt knows by this name, where one is installed:
+// the file of its name (libqxcb.so), which is had with no room left to read any, or the one
+// whose metadata names it (libqwayland-generic.so is "wayland").
 std::optional<QString> PluginFile(const QString& name)
 {
     for (const QString& folder : QCoreApplication::libraryPaths())
     {
         const QDir platforms(folder + QStringLiteral("/platforms"));
+        if (const QString named = platforms.filePath(QStringLiteral("libq%1.so").arg(name));
+            QFileInfo::exists(named))
+        {
+            return named;
+        }
         for (const QFileInfo& file : platforms.entryInfoList(QDir::Files))
         {
             // Read from the file's metadata, without loading it.
