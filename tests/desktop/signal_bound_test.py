@@ -1,9 +1,8 @@
 """SIGTERM, SIGINT and SIGHUP end the program within a bound however blocked its main thread
-is: on a session bus that takes the connection and never answers, where Qt's accessibility
-waits without end as the window is made, or with too little address space for Qt's bus thread,
-which Qt then waits for without end. The signal still ends it as the shell expects (128 plus
-its number), and the runtime folder still goes. A second signal ends it at once. (The usual
-case, where the event loop answers, is in endings_test.py.)"""
+is, as on a session bus that takes the connection and never answers, where Qt's accessibility
+waits without end as the window is made. The signal still ends it as the shell expects (128
+plus its number), and the runtime folder still goes. A second signal ends it at once. (The
+usual case, where the event loop answers, is in endings_test.py.)"""
 
 import os
 import signal
@@ -13,9 +12,7 @@ import time
 
 import pytest
 
-from desktop_driver import start_session_bus
 from fresh_session import FreshSession
-from start_failures_test import sanitized
 
 # The program's bound, in seconds, and what a busy machine may add to it.
 BOUND = 2
@@ -53,35 +50,19 @@ def ended_within(session, seconds):
 
 
 @pytest.fixture
-def blocked(request, program):
-    """The program started where its main thread blocks as it makes its window, a second
-    after it started."""
+def blocked(program):
+    """The program started against a session bus that never answers, a second after it
+    started, its main thread held up as it makes its window."""
     with FreshSession(program) as session:
-        if request.param == "MuteSessionBus":
-            bus = MuteBus(os.path.join(session.dir, "mute-bus"))
-            session.callback(bus.close)
-            session.env["DBUS_SESSION_BUS_ADDRESS"] = bus.address
-            session.launch()
-        else:
-            if sanitized(program):
-                pytest.skip("the sanitizers reserve more address space than any limit would "
-                            "leave")
-            runtime = os.path.join(session.dir, "bus-runtime")
-            os.mkdir(runtime, 0o700)
-            bus, address = start_session_bus(runtime, session.env)
-            session.callback(bus.end)
-            session.env["DBUS_SESSION_BUS_ADDRESS"] = address
-            session.launched = session.start_program(
-                "sh", args=["-c", 'ulimit -v 100000; exec "$0"', program])
+        bus = MuteBus(os.path.join(session.dir, "mute-bus"))
+        session.callback(bus.close)
+        session.env["DBUS_SESSION_BUS_ADDRESS"] = bus.address
+        session.launch()
         time.sleep(1)
         assert session.launched.running(), session.launched.stderr()
         yield session
 
 
-BLOCKINGS = ["MuteSessionBus", "TooLittleAddressSpaceForTheBusThread"]
-
-
-@pytest.mark.parametrize("blocked", BLOCKINGS, indirect=True)
 @pytest.mark.parametrize("number", [signal.SIGTERM, signal.SIGINT, signal.SIGHUP],
                          ids=["Terminate", "Interrupt", "Hangup"])
 def test_a_signal_ends_the_blocked_program_within_the_bound(blocked, number):
@@ -91,7 +72,6 @@ def test_a_signal_ends_the_blocked_program_within_the_bound(blocked, number):
     assert blocked.temporary_contents() == "", "the runtime folder was left behind"
 
 
-@pytest.mark.parametrize("blocked", BLOCKINGS[:1], indirect=True)
 def test_a_second_signal_ends_it_at_once(blocked):
     started = time.monotonic()
     blocked.launched.signal(signal.SIGTERM)

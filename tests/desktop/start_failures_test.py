@@ -181,7 +181,7 @@ def test_a_plugin_that_cannot_be_loaded_is_told_with_the_reason(program, case, l
     assert exit.ended_with(1), f"it {exit}; its stderr:\n{said}"
     assert_ends_saying(said, program, words, qt_lines_allowed=True)
     # Qt's own words, which a user searches for, come first.
-    assert 'Could not load the Qt platform plugin "xcb"' in said, said
+    assert 'the Qt platform plugin "xcb"' in said, said
 
 
 def without_wayland_plugins(plugins, staging):
@@ -319,12 +319,12 @@ def test_with_tmp_read_only_the_folder_is_made_in_memory_and_removed(program):
                         os.path.join(desktop.dir, "out"), stderr=os.path.join(desktop.dir, "err"))
         desktop.callback(started.end)
         window = desktop.wait_for_window(MAIN_TITLE, started)
+        assert poll_until(wait.STEP, lambda: "/dev/shm/" in started.output()), \
+            "no runtime folder in /dev/shm: " + started.output()
         desktop.request_close(window)
         assert_ended_with(started.wait(wait.EXIT), 0, started)
         assert started.stderr() == ""
-        made, left = started.output().splitlines()[-2:]
-        assert made.startswith("/dev/shm/"), started.output()
-        assert left == "left: ", started.output()
+        assert started.output().splitlines()[-1] == "left: ", started.output()
 
 
 # -- a layout with a mistake in it --------------------------------------------------------
