@@ -49,6 +49,20 @@ def run(argv, env, folder, timeout=wait.EXIT):
         return exit, err.read()
 
 
+def shown_and_closed(desktop, argv, env, while_open=None):
+    """Runs the command on the desktop until the program's main window shows, closes it, and
+    returns the command's process once the program has ended with 0, as closing ends it."""
+    started = Child(argv, env, os.path.join(desktop.dir, "out"),
+                    stderr=os.path.join(desktop.dir, "err"))
+    desktop.callback(started.end)
+    window = desktop.wait_for_window(MAIN_TITLE, started)
+    if while_open:
+        while_open(started)
+    desktop.request_close(window)
+    assert_ended_with(started.wait(wait.EXIT), 0, started)
+    return started
+
+
 def assert_ends_saying(said, program, words, qt_lines_allowed):
     """The program's own line is the last and only one of its own; before it come only what Qt
     said while it tried, where it tried."""
@@ -219,13 +233,8 @@ def test_on_wayland_without_its_plugin_but_with_x_it_starts_without_a_word(progr
     with Desktop(window_manager=None, session_bus=False) as desktop:
         script = without_wayland_plugins(qt_platform_plugins(),
                                          os.path.join(desktop.dir, "plugins"))
-        env = {**desktop.env, "XDG_SESSION_TYPE": "wayland"}
-        started = Child(in_mount_namespace(script, program), env,
-                        os.path.join(desktop.dir, "out"), stderr=os.path.join(desktop.dir, "err"))
-        desktop.callback(started.end)
-        window = desktop.wait_for_window(MAIN_TITLE, started)
-        desktop.request_close(window)
-        assert_ended_with(started.wait(wait.EXIT), 0, started)
+        started = shown_and_closed(desktop, in_mount_namespace(script, program),
+                                   {**desktop.env, "XDG_SESSION_TYPE": "wayland"})
         assert started.stderr() == ""
 
 
@@ -286,12 +295,7 @@ def test_where_no_runtime_folder_can_be_made_it_says_so_once_and_runs_on(program
         script = unwritable_temporary_folders(full)
         env = {name: value for name, value in desktop.env.items() if name != "XDG_RUNTIME_DIR"}
         env.update(TMPDIR=full, **speaking(locale, *LOCALES))
-        started = Child(in_mount_namespace(script, program), env,
-                        os.path.join(desktop.dir, "out"), stderr=os.path.join(desktop.dir, "err"))
-        desktop.callback(started.end)
-        window = desktop.wait_for_window(MAIN_TITLE, started)
-        desktop.request_close(window)
-        assert_ended_with(started.wait(wait.EXIT), 0, started)
+        shown_and_closed(desktop, in_mount_namespace(script, program), env)
         with open(os.path.join(desktop.dir, "err"), "rb") as err:
             said = decoded(err.read(), locale)
     words = {"en": ["No private runtime folder could be made", full, "/tmp", "/dev/shm",
@@ -315,14 +319,12 @@ def test_with_tmp_read_only_the_folder_is_made_in_memory_and_removed(program):
     with Desktop(window_manager=None, session_bus=False) as desktop:
         env = {name: value for name, value in desktop.env.items()
                if name not in ("XDG_RUNTIME_DIR", "TMPDIR")}
-        started = Child(in_mount_namespace(script, program), env,
-                        os.path.join(desktop.dir, "out"), stderr=os.path.join(desktop.dir, "err"))
-        desktop.callback(started.end)
-        window = desktop.wait_for_window(MAIN_TITLE, started)
-        assert poll_until(wait.STEP, lambda: "/dev/shm/" in started.output()), \
-            "no runtime folder in /dev/shm: " + started.output()
-        desktop.request_close(window)
-        assert_ended_with(started.wait(wait.EXIT), 0, started)
+        def made_in_memory(started):
+            assert poll_until(wait.STEP, lambda: "/dev/shm/" in started.output()), \
+                "no runtime folder in /dev/shm: " + started.output()
+
+        started = shown_and_closed(desktop, in_mount_namespace(script, program), env,
+                                   made_in_memory)
         assert started.stderr() == ""
         assert started.output().splitlines()[-1] == "left: ", started.output()
 
