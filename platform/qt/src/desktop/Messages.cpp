@@ -31,8 +31,8 @@ struct CloseConverter
 using Converter = std::unique_ptr<std::remove_pointer_t<iconv_t>, CloseConverter>;
 
 // From UTF-8 to the user's character set as the locale gave it before Qt started (Qt may work
-// in UTF-8 where the user's terminal does not); none where that is UTF-8. Opened at the start,
-// since opening it loads the converter's module, which a program short of memory may no
+// in UTF-8 where the user's terminal does not); none where nothing is to change. Opened at the
+// start, since opening it loads the converter's module, which a program short of memory may no
 // longer have room for when it has something to say.
 struct ToUsersCharacterSet
 {
@@ -79,9 +79,10 @@ void StartMessages()
     // already, for what is said before.
     if (std::setlocale(LC_CTYPE, "") != nullptr)
     {
+        // The C locale's ASCII says nothing of the terminal, which takes UTF-8 as it is. In any
+        // other set, what it has no letter for shows as a question mark.
         const std::string characterSet = nl_langinfo(CODESET);
-        // What the set has no letter for shows as a question mark.
-        iconv_t converter = characterSet == "UTF-8"
+        iconv_t converter = characterSet == "UTF-8" || characterSet == "ANSI_X3.4-1968"
                                 ? nullptr
                                 : iconv_open((characterSet + "//TRANSLIT").c_str(), "UTF-8");
         const std::lock_guard lock(ToUsers().mutex);
