@@ -90,9 +90,13 @@ def test_man_shows_the_manual_page_in_the_users_language(installed, locale, name
 def test_the_appstream_description_has_each_paragraph_in_korean(installed):
     metainfo = os.path.join(installed, "share", "metainfo", APP_ID + ".metainfo.xml")
     description = ElementTree.parse(metainfo).getroot().find("description")
-    language = "{http://www.w3.org/XML/1998/namespace}lang"
-    english = [p for p in description if language not in p.attrib]
-    korean = [p for p in description if p.get(language) == "ko"]
+    def language(paragraph):
+        # xml:lang, which ElementTree keys by the XML namespace's own name.
+        return next((value for key, value in paragraph.attrib.items() if key.endswith("}lang")),
+                    None)
+
+    english = [p for p in description if language(p) is None]
+    korean = [p for p in description if language(p) == "ko"]
     # A Korean paragraph for each English one, in Hangul.
     assert len(korean) == len(english) > 0
     assert all(any("가" <= letter <= "힣" for letter in p.text) for p in korean)
