@@ -64,6 +64,9 @@ packages=(
     # mmdebstrap makes and mounts into (with mount, which it only recommends), and its test run
     # on the installed package by autopkgtest
     mmdebstrap mount autopkgtest
+    # the program's own messages in Korean: gettext compiles the catalogs and checks them against
+    # the sources, and man shows the Korean manual page to its test
+    gettext man-db
 )
 # kwin 6, from Debian 13 on, has no keys (Alt+F4 among them) without kglobalacceld, which a
 # Plasma session starts beside it; Debian 12's kwin 5 has the session bus start its own, and

@@ -12,15 +12,18 @@ namespace
 {
 
 // The program built with a mistake in its layout shows the failure once, in a
-// box titled with the program's name, opens no main window, and exits with 1
-// once the box is closed.
+// box titled with the program's name and in the user's language, opens no main
+// window, and exits with 1 once the box is closed.
 TEST(StartupFailure, ABrokenLayoutIsShownAndTheProgramExitsWithOne)
 {
     RunningProgram program(EnvironmentValue(L"CLASSDEMO_BROKEN_PROGRAM"));
     const HWND box = program.WaitForWindowTitled(L"#32770", L"classdemo-broken-layout");
     ASSERT_NE(box, nullptr) << "no box titled with the program's name opened";
-    const std::wstring text = BoxText(box);
-    EXPECT_TRUE(text.starts_with(L"Error reading TFORM1 at line 5: ")) << text;
+    const std::wstring expected =
+        EnvironmentValue(L"CLASSDEMO_LANGUAGE") == L"ko"
+            ? L"TFORM1의 5번째 줄을 읽을 수 없습니다: TForm1에는 속성 Colour이(가) 없습니다"
+            : L"Error reading TFORM1 at line 5: TForm1 has no property Colour";
+    EXPECT_EQ(BoxText(box), expected);
     EXPECT_TRUE(program.Windows(nullptr).empty()) << "a window opened from a broken layout";
     PostMessageW(box, WM_COMMAND, IDOK, 0);
     EXPECT_EQ(program.WaitForExit(), 1U);

@@ -47,6 +47,9 @@ export CLASSDEMO_PROGRAM=${paths[0]} CLASSDEMO_BROKEN_PROGRAM=${paths[1]}
 export CLASSDEMO_FAILING_PROGRAM=${paths[2]} CLASSDEMO_LAYOUT=${paths[3]}
 export CLASSDEMO_SCREENSHOTS=${paths[4]}
 export CLASSDEMO_ANSI_CODE_PAGE=$codepage CLASSDEMO_PIXELS_PER_INCH=$dpi
+# The language the program's own messages are to speak: the locale's, which Wine makes the
+# user's interface language.
+export CLASSDEMO_LANGUAGE=${locale%%_*}
 
 export CLASSDEMO_GULIM=$gulim
 status=0

@@ -1,5 +1,6 @@
 #include "forms/Application.h"
 
+#include "forms/EPlatformError.h"
 #include "forms/LayoutBinder.h"
 #include "forms/NameTable.h"
 #include "forms/SameName.h"
@@ -74,7 +75,8 @@ void TApplication::ReadLayout(TForm& form)
     const std::string_view layout = platform_->Resource(resource);
     if (layout.empty())
     {
-        throw Exception(Text("The layout ") + Text(resource) + " is not built into the program.");
+        throw forms::EPlatformError(forms::Phrase("The layout %1 is not built into the program.",
+                                                  {forms::Phrase::Verbatim(resource)}));
     }
     forms::BindLayout(form, names, layout, resource);
     // Scaled for the screen the window opens on, which its stored place decides.
@@ -109,10 +111,27 @@ void TApplication::Terminate()
     }
 }
 
+// The layer's and the backends' own failures are told in the user's language where the
+// platform has it; every other message is the program's, in code page 949.
+std::u16string TApplication::Shown(const Exception& failure) const
+{
+    const forms::Translation translation = [this](std::string_view english) {
+        return platform_->Translation(english);
+    };
+    if (const auto* own = dynamic_cast<const forms::EPlatformError*>(&failure))
+    {
+        return own->Said().In(translation);
+    }
+    if (dynamic_cast<const ENoMemory*>(&failure) != nullptr)
+    {
+        return forms::Phrase("Out of memory").In(translation);
+    }
+    return text::DecodeCp949(failure.Message().View());
+}
+
 void TApplication::ShowException(const Exception* failure)
 {
-    const std::u16string message =
-        failure == nullptr ? std::u16string() : text::DecodeCp949(failure->Message().View());
+    const std::u16string message = failure == nullptr ? std::u16string() : Shown(*failure);
     if (windowSystem_)
     {
         windowSystem_->ShowError(message);

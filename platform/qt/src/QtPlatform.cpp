@@ -1,9 +1,9 @@
 #include "qtbackend/QtPlatform.h"
 
 #include "QtWindowSystem.h"
+#include "desktop/Messages.h"
 #include "forms/backend/EmbeddedResources.h"
 
-#include <QByteArray>
 #include <QString>
 
 #include <cstdio>
@@ -41,9 +41,9 @@ public:
     {
         try
         {
-            const QByteArray utf8 =
-                QString::fromUtf16(message.data(), static_cast<qsizetype>(message.size())).toUtf8();
-            std::fprintf(stderr, "%s: %s\n", programName_.c_str(), utf8.constData());
+            SayOnStandardError(
+                programName_,
+                QString::fromUtf16(message.data(), static_cast<qsizetype>(message.size())));
         }
         catch (...)
         {
@@ -56,6 +56,11 @@ public:
         return std::make_unique<QtWindowSystem>(programName_, Resource("MAINICON"));
     }
 
+    std::optional<std::u16string> Translation(std::string_view english) const override
+    {
+        return TranslationOf(english);
+    }
+
 private:
     std::string programName_ = ProgramFileStem();
 };
@@ -64,6 +69,7 @@ private:
 
 std::unique_ptr<forms::backend::Platform> MakeQtPlatform()
 {
+    StartMessages();
     return std::make_unique<QtPlatform>();
 }
 

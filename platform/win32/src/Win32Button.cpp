@@ -1,6 +1,6 @@
 #include "Win32Button.h"
 
-#include "rtl/Exception.h"
+#include "forms/EPlatformError.h"
 
 namespace win32backend
 {
@@ -13,7 +13,7 @@ Win32Button::Win32Button(HWND parent, int id, std::function<void()> onClick)
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
     if (made == nullptr)
     {
-        throw Exception("A button could not be made.");
+        throw forms::EPlatformError(forms::Phrase("A button could not be made."));
     }
     control_.Take(made, this);
 }

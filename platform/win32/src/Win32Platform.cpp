@@ -1,5 +1,6 @@
 #include "win32backend/Win32Platform.h"
 #include "MessageBoxes.h"
+#include "MessageTranslations.h"
 #include "ProgramResources.h"
 #include "Win32Api.h"
 #include "Win32WindowSystem.h"
@@ -60,6 +61,11 @@ public:
     std::unique_ptr<forms::backend::WindowSystem> StartWindowSystem() override
     {
         return std::make_unique<Win32WindowSystem>(programName_);
+    }
+
+    std::optional<std::u16string> Translation(std::string_view english) const override
+    {
+        return MessageTranslation(english);
     }
 
 private:

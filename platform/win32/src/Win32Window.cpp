@@ -1,7 +1,7 @@
 #include "Win32Window.h"
 
 #include "Win32Button.h"
-#include "rtl/Exception.h"
+#include "forms/EPlatformError.h"
 
 namespace win32backend
 {
@@ -14,7 +14,7 @@ Win32Window::Win32Window(ATOM windowClass, forms::backend::WindowEvents events)
                         CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
                         GetModuleHandleW(nullptr), this) == nullptr)
     {
-        throw Exception("The window could not be made.");
+        throw forms::EPlatformError(forms::Phrase("The window could not be made."));
     }
 }
 

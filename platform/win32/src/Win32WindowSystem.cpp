@@ -3,7 +3,7 @@
 #include "MessageBoxes.h"
 #include "NewerWindowsApi.h"
 #include "Win32Window.h"
-#include "rtl/Exception.h"
+#include "forms/EPlatformError.h"
 
 namespace win32backend
 {
@@ -30,7 +30,7 @@ ATOM RegisterFormClass()
     const ATOM atom = RegisterClassExW(&windowClass);
     if (atom == 0)
     {
-        throw Exception("The window class could not be registered.");
+        throw forms::EPlatformError(forms::Phrase("The window class could not be registered."));
     }
     return atom;
 }

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace forms::backend
 {
@@ -77,6 +78,9 @@ protected:
     void ComponentRemoved(forms::Component* component) noexcept override;
 
 private:
+    // A failure's message as the user reads it.
+    std::u16string Shown(const Exception& failure) const;
+
     // Starts the window system on first need.
     forms::backend::WindowSystem& RunningWindowSystem();
     // Reads the layout named after the form's class and binds it to the names

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rtl/Exception.h"
+#include "forms/EPlatformError.h"
 
 #include <string_view>
 
@@ -9,10 +9,10 @@ namespace forms
 
 // A mistake in a stored form layout: its syntax, or a class, property, value or
 // handler that does not exist. The message names the layout and the line.
-class EFormError : public Exception
+class EFormError : public EPlatformError
 {
 public:
-    EFormError(std::string_view resource, int line, std::string_view problem);
+    EFormError(std::string_view resource, int line, Phrase problem);
 
     int Line() const noexcept { return line_; }
 

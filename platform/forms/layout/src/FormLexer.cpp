@@ -6,6 +6,7 @@
 
 #include <climits>
 #include <optional>
+#include <utility>
 
 namespace forms
 {
@@ -59,28 +60,29 @@ bool Token::IsPlainName() const
     return kind == TokenKind::Name && text.find('.') == std::string::npos;
 }
 
-std::string Token::Describe() const
+Phrase Token::Describe() const
 {
     switch (kind)
     {
     case TokenKind::End:
-        return "end of text";
+        return Phrase("end of text");
     case TokenKind::String:
-        return "a string";
+        return Phrase("a string");
     case TokenKind::Integer:
-        return "integer " + text;
+        return Phrase("integer %1", {Phrase::Verbatim(text)});
     case TokenKind::Name:
-        return "'" + text + "'";
+        return Phrase::Verbatim("'" + text + "'");
     case TokenKind::Symbol:
         break;
     }
     const auto byte = static_cast<unsigned char>(text[0]);
     if (byte >= 0x20 && byte < 0x7F)
     {
-        return "'" + text + "'";
+        return Phrase::Verbatim("'" + text + "'");
     }
     const char* const hex = "0123456789ABCDEF";
-    return std::string("byte 0x") + hex[byte >> 4] + hex[byte & 0x0F];
+    return Phrase("byte %1",
+                  {Phrase::Verbatim(std::string("0x") + hex[byte >> 4] + hex[byte & 0x0F])});
 }
 
 FormLexer::FormLexer(std::string_view text, std::string_view resource)
@@ -93,9 +95,9 @@ FormLexer::FormLexer(std::string_view text, std::string_view resource)
     }
 }
 
-void FormLexer::Fail(int line, const std::string& problem) const
+void FormLexer::Fail(int line, Phrase problem) const
 {
-    throw EFormError(resource_, line, problem);
+    throw EFormError(resource_, line, std::move(problem));
 }
 
 Token FormLexer::Next()
@@ -175,7 +177,8 @@ void FormLexer::ScanName(Token& token)
         ++pos_;
         if (!IsNameStart(At(pos_)))
         {
-            Fail(line_, "expected a name after '.' in " + std::string(From(start)));
+            Fail(line_, Phrase("expected a name after '.' in %1",
+                               {Phrase::Verbatim(std::string(From(start)))}));
         }
     }
     token.kind = TokenKind::Name;
@@ -192,7 +195,8 @@ void FormLexer::ScanInteger(Token& token)
         ++pos_;
         if (hex ? !IsHexDigit(At(pos_)) : !IsDigit(At(pos_)))
         {
-            Fail(line_, hex ? "expected hex digits after '$'" : "expected digits after '-'");
+            Fail(line_, hex ? Phrase("expected hex digits after '$'")
+                            : Phrase("expected digits after '-'"));
         }
     }
     const std::uint64_t magnitude = ScanMagnitude(hex);
@@ -202,7 +206,7 @@ void FormLexer::ScanInteger(Token& token)
     const std::uint64_t limit = negative ? std::uint64_t{1} << 31 : (std::uint64_t{1} << 31) - 1;
     if (magnitude > limit)
     {
-        Fail(line_, "integer " + token.text + " is out of range");
+        Fail(line_, Phrase("integer %1 is out of range", {Phrase::Verbatim(token.text)}));
     }
     const auto value = static_cast<std::int64_t>(magnitude);
     token.integer = static_cast<std::int32_t>(negative ? -value : value);
@@ -240,7 +244,7 @@ void FormLexer::RejectNumberTail(std::size_t start, bool hex)
     {
         prev = text_[pos_++];
     }
-    Fail(line_, "malformed number " + std::string(From(start)));
+    Fail(line_, Phrase("malformed number %1", {Phrase::Verbatim(std::string(From(start)))}));
 }
 
 // Quoted pieces and #codes written side by side make one string.
@@ -281,12 +285,12 @@ void FormLexer::ScanQuoted(std::u16string& out)
         const std::optional<std::u16string> run = text::DecodeUtf8(From(start));
         if (!run)
         {
-            Fail(line_, "invalid UTF-8 in string");
+            Fail(line_, Phrase("invalid UTF-8 in string"));
         }
         out += *run;
         if (At(pos_) != '\'')
         {
-            Fail(line_, "unterminated string");
+            Fail(line_, Phrase("unterminated string"));
         }
         ++pos_;
         if (At(pos_) != '\'')
@@ -304,7 +308,7 @@ void FormLexer::ScanCharCode(std::u16string& out)
     ++pos_;
     if (!IsDigit(At(pos_)))
     {
-        Fail(line_, "expected decimal digits after '#'");
+        Fail(line_, Phrase("expected decimal digits after '#'"));
     }
     std::uint32_t code = 0;
     while (IsDigit(At(pos_)))
@@ -321,11 +325,13 @@ void FormLexer::ScanCharCode(std::u16string& out)
         {
             ++pos_;
         }
-        Fail(line_, "malformed character code " + std::string(From(start)));
+        Fail(line_,
+             Phrase("malformed character code %1", {Phrase::Verbatim(std::string(From(start)))}));
     }
     if (code > 0xFFFF)
     {
-        Fail(line_, "character code " + std::string(From(start)) + " is out of range");
+        Fail(line_, Phrase("character code %1 is out of range",
+                           {Phrase::Verbatim(std::string(From(start)))}));
     }
     out += static_cast<char16_t>(code);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/Phrase.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -30,7 +32,7 @@ struct Token
     bool IsKeyword(std::string_view keyword) const; // ignoring the case of ASCII letters
     bool IsPlainName() const;                       // a name with no dots in it
     // What a message calls it: "end of text", "a string", "integer 12", "'x'" or "byte 0x00".
-    std::string Describe() const;
+    Phrase Describe() const;
 };
 
 // Cuts a layout text into tokens, one at a time, and counts its lines. It knows
@@ -42,7 +44,7 @@ public:
     FormLexer(std::string_view text, std::string_view resource);
 
     // Raises EFormError naming the resource and `line`.
-    [[noreturn]] void Fail(int line, const std::string& problem) const;
+    [[noreturn]] void Fail(int line, Phrase problem) const;
 
     // The next token, or one of kind End when only space is left.
     Token Next();

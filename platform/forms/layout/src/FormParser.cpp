@@ -64,22 +64,23 @@ public:
         const Token first = NextToken();
         if (!first.IsKeyword("object"))
         {
-            Fail(first.line, "expected 'object' at the start, found " + first.Describe());
+            Fail(first.line,
+                 Phrase("expected 'object' at the start, found %1", {first.Describe()}));
         }
         ObjectText root = ReadObject(first, 1);
         // Nothing was scanned past the final `end`, so the rest is looked at raw.
         int line = 0;
         if (!lexer_.OnlySpaceLeft(line))
         {
-            Fail(line, "unexpected text after the final 'end'");
+            Fail(line, Phrase("unexpected text after the final 'end'"));
         }
         return root;
     }
 
 private:
-    [[noreturn]] void Fail(int line, const std::string& problem) const
+    [[noreturn]] void Fail(int line, Phrase problem) const
     {
-        lexer_.Fail(line, problem);
+        lexer_.Fail(line, std::move(problem));
     }
 
     const Token& Peek()
@@ -106,7 +107,7 @@ private:
         if (depth > kMaxDepth)
         {
             Fail(keyword.line,
-                 "objects are nested more than " + std::to_string(kMaxDepth) + " deep");
+                 Phrase("objects are nested more than %1 deep", {Phrase::Number(kMaxDepth)}));
         }
         ObjectText object = ReadHeader(keyword);
         std::map<std::string, int> seen; // folded property name -> its line
@@ -115,13 +116,14 @@ private:
             const Token token = NextToken();
             if (token.kind == TokenKind::End)
             {
-                Fail(token.line, "missing 'end' of object " + object.name + " from line " +
-                                     std::to_string(object.line));
+                Fail(token.line,
+                     Phrase("missing 'end' of object %1 from line %2",
+                            {Phrase::Verbatim(object.name), Phrase::Number(object.line)}));
             }
             if (token.kind != TokenKind::Name)
             {
-                Fail(token.line,
-                     "expected a property, 'object' or 'end', found " + token.Describe());
+                Fail(token.line, Phrase("expected a property, 'object' or 'end', found %1",
+                                        {token.Describe()}));
             }
             if (token.IsKeyword("end"))
             {
@@ -146,7 +148,7 @@ private:
         const Token name = NextToken();
         if (!name.IsPlainName() || name.line != keyword.line)
         {
-            Fail(keyword.line, "expected an object name after 'object'");
+            Fail(keyword.line, Phrase("expected an object name after 'object'"));
         }
         object.name = name.text;
         const Token colon = NextToken();
@@ -154,7 +156,8 @@ private:
             colon.IsSymbol(':') && colon.line == keyword.line ? NextToken() : Token{};
         if (!className.IsPlainName() || className.line != keyword.line)
         {
-            Fail(keyword.line, "expected ': ClassName' after object " + object.name);
+            Fail(keyword.line,
+                 Phrase("expected ': ClassName' after object %1", {Phrase::Verbatim(object.name)}));
         }
         object.className = className.text;
         return object;
@@ -165,13 +168,14 @@ private:
         const Token& equals = Peek();
         if (!equals.IsSymbol('=') || equals.line != name.line)
         {
-            Fail(name.line, "expected '=' after property " + name.text);
+            Fail(name.line,
+                 Phrase("expected '=' after property %1", {Phrase::Verbatim(name.text)}));
         }
         const auto [first, added] = seen.emplace(FoldedName(name.text), name.line);
         if (!added)
         {
-            Fail(name.line, "duplicate property " + name.text + " (first set on line " +
-                                std::to_string(first->second) + ")");
+            Fail(name.line, Phrase("duplicate property %1 (first set on line %2)",
+                                   {Phrase::Verbatim(name.text), Phrase::Number(first->second)}));
         }
         NextToken();
         return Property{name.text, ReadValue(name), name.line};
@@ -201,8 +205,8 @@ private:
         case TokenKind::End:
             break;
         }
-        Fail(token.line,
-             "expected a value for property " + property.text + ", found " + token.Describe());
+        Fail(token.line, Phrase("expected a value for property %1, found %2",
+                                {Phrase::Verbatim(property.text), token.Describe()}));
     }
 
     // Pieces joined with '+' make one text, so a surrogate pair may straddle a
@@ -222,7 +226,7 @@ private:
             Token piece = NextToken();
             if (piece.kind != TokenKind::String)
             {
-                Fail(plusLine, "expected a string after '+', found " + piece.Describe());
+                Fail(plusLine, Phrase("expected a string after '+', found %1", {piece.Describe()}));
             }
             pieces.push_back({text.size(), piece.line});
             text += piece.string;
@@ -232,9 +236,10 @@ private:
             const auto piece = std::find_if(pieces.rbegin(), pieces.rend(),
                                             [&](const Piece& p) { return p.start <= *at; });
             const char16_t unit = text[*at];
-            Fail(piece->line, (unit == u'\0' ? std::string("NUL character #0")
-                                             : "lone surrogate #" + std::to_string(unit)) +
-                                  " in string: no window text can carry it");
+            Fail(piece->line,
+                 unit == u'\0' ? Phrase("NUL character #0 in string: no window text can carry it")
+                               : Phrase("lone surrogate #%1 in string: no window text can carry it",
+                                        {Phrase::Number(unit)}));
         }
         return text;
     }
@@ -252,7 +257,7 @@ private:
             const Token member = NextToken();
             if (!member.IsPlainName() || member.IsKeyword("end") || member.IsKeyword("object"))
             {
-                Fail(member.line, "expected a name in set, found " + member.Describe());
+                Fail(member.line, Phrase("expected a name in set, found %1", {member.Describe()}));
             }
             set.members.push_back(member.text);
             const Token separator = NextToken();
@@ -262,7 +267,8 @@ private:
             }
             if (!separator.IsSymbol(','))
             {
-                Fail(separator.line, "expected ',' or ']' in set, found " + separator.Describe());
+                Fail(separator.line,
+                     Phrase("expected ',' or ']' in set, found %1", {separator.Describe()}));
             }
         }
     }

@@ -27,10 +27,13 @@ public:
     {
     }
 
-    [[noreturn]] void Fail(const std::string& problem) const
+    [[noreturn]] void Fail(Phrase problem) const
     {
-        throw EFormError(resource_, property_.line, problem);
+        throw EFormError(resource_, property_.line, std::move(problem));
     }
+
+    // This property's name, for a message.
+    Phrase Named() const { return Phrase::Verbatim(property_.name); }
 
     int Integer() const
     {
@@ -38,7 +41,7 @@ public:
         {
             return *value;
         }
-        Fail(property_.name + " takes a number");
+        Fail(Phrase("%1 takes a number", {Named()}));
     }
 
     std::u16string Text() const
@@ -47,7 +50,7 @@ public:
         {
             return *value;
         }
-        Fail(property_.name + " takes a quoted text");
+        Fail(Phrase("%1 takes a quoted text", {Named()}));
     }
 
     const std::string& Name() const
@@ -56,7 +59,7 @@ public:
         {
             return value->name;
         }
-        Fail(property_.name + " takes a name");
+        Fail(Phrase("%1 takes a name", {Named()}));
     }
 
     bool Boolean() const
@@ -66,18 +69,19 @@ public:
         {
             return SameName(name, "True");
         }
-        Fail(property_.name + " takes True or False, not " + name);
+        Fail(Phrase("%1 takes True or False, not %2", {Named(), Phrase::Verbatim(name)}));
     }
 
+    // `notOne` is the wording of the failure, with %1 for the name.
     template <class T>
-    T Named(std::optional<T> (*lookup)(std::string_view), const char* what) const
+    T Looked(std::optional<T> (*lookup)(std::string_view), const char* notOne) const
     {
         const std::string& name = Name();
         if (const auto value = lookup(name))
         {
             return *value;
         }
-        Fail(name + " is not " + what);
+        Fail(Phrase(notOne, {Phrase::Verbatim(name)}));
     }
 
     std::uint8_t FontStyles() const
@@ -85,7 +89,7 @@ public:
         const auto* set = std::get_if<IdentifierSet>(&property_.value);
         if (set == nullptr)
         {
-            Fail(property_.name + " takes a set, such as [fsBold]");
+            Fail(Phrase("%1 takes a set, such as [fsBold]", {Named()}));
         }
         std::uint8_t styles = 0;
         for (const std::string& member : set->members)
@@ -93,7 +97,7 @@ public:
             const auto style = FontStyleNamed(member);
             if (!style)
             {
-                Fail(member + " is not a font style");
+                Fail(Phrase("%1 is not a font style", {Phrase::Verbatim(member)}));
             }
             styles = static_cast<std::uint8_t>(styles | *style);
         }
@@ -150,7 +154,9 @@ void Apply(TTarget& target,
             return;
         }
     }
-    setting.Fail(std::string(className) + " has no property " + std::string(setting.Property()));
+    setting.Fail(
+        Phrase("%1 has no property %2", {Phrase::Verbatim(std::string(className)),
+                                         Phrase::Verbatim(std::string(setting.Property()))}));
 }
 
 void SetFontPart(TForm& form, const std::function<void(forms::Font&)>& change)
@@ -166,15 +172,17 @@ void SetFontPart(TForm& form, const std::function<void(forms::Font&)>& change)
 const std::array<std::pair<std::string_view, Setter<TForm>>, 10> kFormProperties{{
     {"Caption", [](TForm& f, const PropertyBeingSet& s) { f.SetCaption(s.Text()); }},
     {"Color",
-     [](TForm& f, const PropertyBeingSet& s) { f.SetColor(s.Named(ColorNamed, "a colour")); }},
+     [](TForm& f, const PropertyBeingSet& s) {
+         f.SetColor(s.Looked(ColorNamed, "%1 is not a colour"));
+     }},
     {"Font.Charset",
      [](TForm& f, const PropertyBeingSet& s) {
-         const auto charset = s.Named(CharsetNamed, "a character set");
+         const auto charset = s.Looked(CharsetNamed, "%1 is not a character set");
          SetFontPart(f, [charset](forms::Font& font) { font.Charset = charset; });
      }},
     {"Font.Color",
      [](TForm& f, const PropertyBeingSet& s) {
-         const auto color = s.Named(ColorNamed, "a colour");
+         const auto color = s.Looked(ColorNamed, "%1 is not a colour");
          SetFontPart(f, [color](forms::Font& font) { font.Color = color; });
      }},
     {"Font.Height",
@@ -198,7 +206,7 @@ const std::array<std::pair<std::string_view, Setter<TForm>>, 10> kFormProperties
          const int ppi = s.Integer();
          if (ppi <= 0)
          {
-             s.Fail("PixelsPerInch must be above zero");
+             s.Fail(Phrase("PixelsPerInch must be above zero"));
          }
          f.SetPixelsPerInch(ppi);
      }},
@@ -215,12 +223,13 @@ void BindButton(TForm& form, const NameTable& names, const ObjectText& object,
 {
     if (!SameName(object.className, "TButton"))
     {
-        throw EFormError(resource, object.line, "class " + object.className + " is not known");
+        throw EFormError(resource, object.line,
+                         Phrase("class %1 is not known", {Phrase::Verbatim(object.className)}));
     }
     if (!object.children.empty())
     {
         throw EFormError(resource, object.children.front().line,
-                         "a TButton cannot hold other objects");
+                         Phrase("a TButton cannot hold other objects"));
     }
     // Owned by the form from here on, so a failure below cannot leak it.
     auto* button = new TButton(&form);
@@ -229,8 +238,9 @@ void BindButton(TForm& form, const NameTable& names, const ObjectText& object,
     if (!names.Assign(form, object.name, button))
     {
         throw EFormError(resource, object.line,
-                         std::string(names.ClassName()) + " has no field " + object.name +
-                             " of class TButton");
+                         Phrase("%1 has no field %2 of class TButton",
+                                {Phrase::Verbatim(std::string(names.ClassName())),
+                                 Phrase::Verbatim(object.name)}));
     }
     for (const Property& property : object.properties)
     {
@@ -241,7 +251,9 @@ void BindButton(TForm& form, const NameTable& names, const ObjectText& object,
             button->OnClick = names.Handler(form, handler);
             if (!button->OnClick)
             {
-                setting.Fail(std::string(names.ClassName()) + " has no handler " + handler);
+                setting.Fail(Phrase(
+                    "%1 has no handler %2",
+                    {Phrase::Verbatim(std::string(names.ClassName())), Phrase::Verbatim(handler)}));
             }
             continue;
         }
@@ -258,8 +270,9 @@ void BindLayout(TForm& form, const NameTable& names, std::string_view layout,
     if (!SameName(root.className, names.ClassName()))
     {
         throw EFormError(resource, root.line,
-                         "the layout is for class " + root.className + ", not " +
-                             std::string(names.ClassName()));
+                         Phrase("the layout is for class %1, not %2",
+                                {Phrase::Verbatim(root.className),
+                                 Phrase::Verbatim(std::string(names.ClassName()))}));
     }
     form.SetName(root.name);
     for (const Property& property : root.properties)
@@ -272,7 +285,8 @@ void BindLayout(TForm& form, const NameTable& names, std::string_view layout,
     {
         if (!used.insert(FoldedName(child.name)).second)
         {
-            throw EFormError(resource, child.line, "the name " + child.name + " is used twice");
+            throw EFormError(resource, child.line,
+                             Phrase("the name %1 is used twice", {Phrase::Verbatim(child.name)}));
         }
         BindButton(form, names, child, resource);
     }

@@ -4,9 +4,10 @@
 #include "DisplayCheck.h"
 #include "HangulFont.h"
 #include "QtTranslations.h"
-#include "rtl/Exception.h"
+#include "forms/EPlatformError.h"
 
 #include <QGuiApplication>
+#include <QScreen>
 
 namespace qtbackend
 {
@@ -19,12 +20,22 @@ DesktopIntegration::DesktopIntegration(const std::string& programName, std::func
         const DisplayCheck display;
         if (const auto& why = display.WhyNot())
         {
-            throw Exception(Text(std::string_view(*why)));
+            throw forms::EPlatformError(*why);
         }
         // Qt sees the program's name and nothing of its command line.
         application_ = std::make_unique<QApplication>(argumentCount_, arguments_.data());
     }
     log_.PassOnHeldMessages();
+    // Below 16 bits Qt paints nothing at all: every window would stay black.
+    if (const QScreen* screen = QGuiApplication::primaryScreen();
+        screen != nullptr && screen->depth() < 16)
+    {
+        throw forms::EPlatformError(
+            forms::Phrase("The display shows %1-bit colour; the program needs a display of at "
+                          "least 16-bit depth.",
+                          {forms::Phrase::Number(screen->depth())}));
+    }
+    quitOnSignals_ = signals_.QuitLoopsWith(std::move(quit));
     // Wayland names the program's windows with it; the desktop finds the entry by it.
     QGuiApplication::setDesktopFileName(QStringLiteral(CLASSDEMO_APP_ID));
     InstallAccessibleRoles();
@@ -35,7 +46,6 @@ DesktopIntegration::DesktopIntegration(const std::string& programName, std::func
     translations_ = LoadQtTranslations();
     WarnIfNoFontHasHangul(programName_);
     native_ = StartNativeDesktop();
-    signals_ = std::make_unique<QuitOnSignals>(std::move(quit));
 }
 
 DesktopIntegration::~DesktopIntegration() = default;

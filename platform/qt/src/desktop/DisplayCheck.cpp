@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <system_error>
 
@@ -45,7 +46,7 @@ std::string_view WaylandDisplay()
     return name.empty() ? std::string_view("wayland-0") : name;
 }
 
-std::optional<std::string> WhyNoDisplay(std::unique_ptr<X11DisplayHold>& held)
+std::optional<forms::Phrase> WhyNoDisplay(std::unique_ptr<X11DisplayHold>& held)
 {
     const std::string_view platform = Environment("QT_QPA_PLATFORM");
     // Wayland alone, with nothing to fall back on: Qt would only say that no platform could
@@ -53,8 +54,8 @@ std::optional<std::string> WhyNoDisplay(std::unique_ptr<X11DisplayHold>& held)
     if (platform.starts_with("wayland") && platform.find(';') == std::string_view::npos &&
         !WaylandIsUp(WaylandDisplay()))
     {
-        return "No Wayland compositor to show the window on at \"" + std::string(WaylandDisplay()) +
-               "\".";
+        return forms::Phrase("No Wayland compositor to show the window on at \"%1\".",
+                             {forms::Phrase::Verbatim(std::string(WaylandDisplay()))});
     }
     if (!platform.empty() && !platform.starts_with("xcb"))
     {
@@ -67,22 +68,28 @@ std::optional<std::string> WhyNoDisplay(std::unique_ptr<X11DisplayHold>& held)
     }
     if (std::getenv("DISPLAY") == nullptr)
     {
-        return "No display to show the window on: DISPLAY is not set.";
+        return forms::Phrase("No display to show the window on: DISPLAY is not set.");
     }
     const std::string_view display = Environment("DISPLAY");
     if (display.empty())
     {
-        return "No display to show the window on: DISPLAY is empty.";
+        return forms::Phrase("No display to show the window on: DISPLAY is empty.");
     }
     held = HoldX11Display(std::string(display));
     if (!held)
     {
-        return "Cannot connect to the display \"" + std::string(display) + "\".";
+        return forms::Phrase("Cannot connect to the display \"%1\".",
+                             {forms::Phrase::Verbatim(std::string(display))});
     }
     return std::nullopt;
 }
 
 } // namespace
+
+bool WaylandCompositorIsUp()
+{
+    return WaylandIsUp(WaylandDisplay());
+}
 
 DisplayCheck::DisplayCheck() : why_(WhyNoDisplay(display_)) {}
 

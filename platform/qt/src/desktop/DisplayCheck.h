@@ -1,10 +1,10 @@
 #pragma once
 
 #include "NativeDesktop.h"
+#include "forms/Phrase.h"
 
 #include <memory>
 #include <optional>
-#include <string>
 
 namespace qtbackend
 {
@@ -22,11 +22,14 @@ public:
     DisplayCheck& operator=(const DisplayCheck&) = delete;
 
     // Why no window can be opened, or nothing if Qt may try.
-    const std::optional<std::string>& WhyNot() const { return why_; }
+    const std::optional<forms::Phrase>& WhyNot() const { return why_; }
 
 private:
     std::unique_ptr<X11DisplayHold> display_; // made first: the check fills it in
-    std::optional<std::string> why_;
+    std::optional<forms::Phrase> why_;
 };
+
+// Whether a Wayland compositor listens where a client would look for one.
+bool WaylandCompositorIsUp();
 
 } // namespace qtbackend

@@ -1,6 +1,7 @@
 #include "HangulFont.h"
 
 #include "DesktopNotification.h"
+#include "Messages.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -8,7 +9,6 @@
 #include <fontconfig/fontconfig.h>
 
 #include <array>
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -97,14 +97,14 @@ std::optional<std::string>& ProgramAwaitingFace()
 
 void SayNoFontHasHangul(const std::string& programName)
 {
-    const char* const notice =
+    const QString notice =
         AnyFontInstalled()
-            ? "No installed font has Hangul, so the Korean texts show as empty boxes; install "
-              "the package fonts-baekmuk (or fonts-nanum)."
-            : "No font is installed, so no text can be drawn; install the package fonts-baekmuk "
-              "(or fonts-nanum).";
-    std::fprintf(stderr, "%s: %s\n", programName.c_str(), notice);
-    NotifyDesktop(programName, QString::fromUtf8(notice));
+            ? Translated("No installed font has Hangul, so the Korean texts show as empty boxes; "
+                         "install the package fonts-baekmuk (or fonts-nanum).")
+            : Translated("No font is installed, so no text can be drawn; install the package "
+                         "fonts-baekmuk (or fonts-nanum).");
+    SayOnStandardError(programName, notice);
+    NotifyDesktop(programName, notice);
 }
 
 } // namespace

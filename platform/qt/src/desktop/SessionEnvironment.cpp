@@ -1,9 +1,17 @@
 #include "SessionEnvironment.h"
 
+#include "Messages.h"
+
+#include <QStringList>
+
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -29,51 +37,80 @@ bool IsWritableDirectory(const std::string& path)
     return std::filesystem::is_directory(path, error) && ::access(path.c_str(), W_OK | X_OK) == 0;
 }
 
-// The private runtime folder, known to the exit paths that skip destructors.
-std::string& PrivateRuntime()
+// The private runtime folder, known to the exit paths that skip destructors, and to the
+// watchdog that ends a program whose signal went unanswered (see QuitOnSignals).
+struct PrivateRuntime
 {
-    static std::string path;
-    return path;
+    std::mutex mutex;
+    std::string path;
+};
+
+PrivateRuntime& Private()
+{
+    static PrivateRuntime runtime;
+    return runtime;
 }
 
-void RemovePrivateRuntime() noexcept
+// Made readable by this user alone, as a runtime folder must be, in the first of the
+// temporary folders that takes one: TMPDIR may be full or missing, and /tmp read-only, and
+// /dev/shm is memory, as the runtime folder of a desktop session is. What each said is
+// added to `refusals`.
+std::optional<std::string> MakePrivateRuntime(const std::string& programName, QStringList& refusals)
 {
-    std::string& path = PrivateRuntime();
-    if (!path.empty())
+    std::vector<std::string> roots;
+    if (const auto temporary = Variable("TMPDIR"))
     {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-        path.clear();
+        roots.push_back(*temporary);
     }
-}
-
-std::optional<std::string> MakePrivateRuntime(const std::string& programName)
-{
-    const auto temporary = Variable("TMPDIR");
-    const std::string root =
-        temporary && IsWritableDirectory(*temporary) ? *temporary : std::string("/tmp");
-    std::string pattern = root + "/" + programName + "-runtime-XXXXXX";
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    // Made readable by this user alone, as a runtime folder must be.
-    if (::mkdtemp(buffer.data()) == nullptr)
+    for (const char* root : {"/tmp", "/dev/shm"})
     {
-        return std::nullopt;
+        if (std::find(roots.begin(), roots.end(), root) == roots.end())
+        {
+            roots.emplace_back(root);
+        }
     }
-    return std::string(buffer.data());
+    for (const std::string& root : roots)
+    {
+        const std::string pattern = root + "/" + programName + "-runtime-XXXXXX";
+        std::vector<char> buffer(pattern.begin(), pattern.end());
+        buffer.push_back('\0');
+        if (::mkdtemp(buffer.data()) != nullptr)
+        {
+            return std::string(buffer.data());
+        }
+        refusals << QStringLiteral("%1: %2").arg(QString::fromStdString(root),
+                                                 QString::fromUtf8(std::strerror(errno)));
+    }
+    return std::nullopt;
 }
 
 } // namespace
+
+void RemovePrivateRuntime() noexcept
+{
+    PrivateRuntime& runtime = Private();
+    const std::lock_guard lock(runtime.mutex);
+    if (!runtime.path.empty())
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(runtime.path, ignored);
+        runtime.path.clear();
+    }
+}
 
 SessionEnvironment::SessionEnvironment(const std::string& programName)
 {
     auto runtime = Variable("XDG_RUNTIME_DIR");
     if (!runtime || !IsWritableDirectory(*runtime))
     {
-        runtime = MakePrivateRuntime(programName);
+        QStringList refusals;
+        runtime = MakePrivateRuntime(programName, refusals);
         if (runtime)
         {
-            PrivateRuntime() = *runtime;
+            {
+                const std::lock_guard lock(Private().mutex);
+                Private().path = *runtime;
+            }
             static const bool registered = [] {
                 std::at_quick_exit(RemovePrivateRuntime);
                 return true;
@@ -82,11 +119,22 @@ SessionEnvironment::SessionEnvironment(const std::string& programName)
             savedRuntime_ = Saved{"XDG_RUNTIME_DIR", Variable("XDG_RUNTIME_DIR")};
             ::setenv("XDG_RUNTIME_DIR", runtime->c_str(), 1);
         }
+        else
+        {
+            SayOnStandardError(programName,
+                               Translated("No private runtime folder could be made (%1); the "
+                                          "program runs without one. Set XDG_RUNTIME_DIR to a "
+                                          "folder of your own.")
+                                   .arg(refusals.join(QStringLiteral("; "))));
+        }
     }
-    if (!Variable("DBUS_SESSION_BUS_ADDRESS") && runtime)
+    if (!Variable("DBUS_SESSION_BUS_ADDRESS"))
     {
+        // Without a runtime folder there is no bus to find, and the address refuses at once,
+        // so that none is launched.
         savedBus_ = Saved{"DBUS_SESSION_BUS_ADDRESS", std::nullopt};
-        ::setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + *runtime + "/bus").c_str(), 1);
+        const std::string bus = runtime ? "unix:path=" + *runtime + "/bus" : "unix:path=/dev/null";
+        ::setenv("DBUS_SESSION_BUS_ADDRESS", bus.c_str(), 1);
     }
     // Qt looks for a session manager only where this names one.
     if (auto manager = Variable("SESSION_MANAGER"))

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -120,6 +121,15 @@ public:
     virtual void ReportFailure(std::u16string_view message) noexcept = 0;
     // Raises an Exception when there is no window system to show anything on.
     virtual std::unique_ptr<WindowSystem> StartWindowSystem() = 0;
+    // The user's language for the English wording of one of the layer's or the backend's own
+    // messages (forms::Phrase), where the platform has a translation of it. Nothing, and the
+    // English is shown, where it has none or the user reads English, as on a platform that
+    // keeps no translations.
+    virtual std::optional<std::u16string> Translation(std::string_view english) const
+    {
+        static_cast<void>(english);
+        return std::nullopt;
+    }
 };
 
 } // namespace forms::backend
