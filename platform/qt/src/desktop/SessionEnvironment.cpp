@@ -45,10 +45,12 @@ struct PrivateRuntime
     std::string path;
 };
 
+// Never destroyed: the watchdog may remove the folder while the main thread is already running
+// the destructors of statics at exit.
 PrivateRuntime& Private()
 {
-    static PrivateRuntime runtime;
-    return runtime;
+    static PrivateRuntime* const runtime = new PrivateRuntime;
+    return *runtime;
 }
 
 // Made readable by this user alone, as a runtime folder must be, in the first of the
