@@ -1,12 +1,12 @@
 #include "QtWindow.h"
 
+#include "FirstDrawing.h"
 #include "FontsAndColours.h"
 #include "Frame.h"
 #include "QtButton.h"
 #include "forms/Density.h"
 
 #include <QCloseEvent>
-#include <QFontMetrics>
 #include <QScreen>
 
 #include <algorithm>
@@ -133,18 +133,23 @@ void QtWindow::Show()
         frame_ = *answered;
     }
     Place();
-    // The fonts the window shows with are final now.
-    GiveHangulFaces(*widget_);
-    if (first)
-    {
-        // The first paint needs the window's font, and loading it reads the toolkit's whole
-        // font database: read before the map, the window is drawn as soon as it shows instead
-        // of standing blank meanwhile.
-        static_cast<void>(QFontMetrics(widget_->font()).height());
-    }
     widget_->show();
     // As it maps the window, Qt asks the window manager again for sizes in its own steps.
     native_.PlaceInScreenPixels(*widget_, OuterInScreenPixels());
+    if (first)
+    {
+        // The faces of the window's fonts are chosen as it is first painted, not before it is
+        // mapped: the first paint loads the fonts in any case, and the window manager maps the
+        // window meanwhile. Every box takes its fonts from the main window's, the first shown.
+        OnFirstDrawing(
+            *widget_, [widget = widget_.get()] { GiveHangulFaces(*widget); },
+            [widget = widget_.get()] { LoadBoxFonts(*widget); });
+    }
+    else
+    {
+        // The fonts the window shows with are final now.
+        GiveHangulFaces(*widget_);
+    }
     if (first && !answered)
     {
         // The window manager did not answer before the map: it sets the frame as it maps the
