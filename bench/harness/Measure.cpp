@@ -1,8 +1,8 @@
 #include "Measure.h"
 
-#include "PrivateDesktop.h"
 #include "Resident.h"
 #include "ScreenWatch.h"
+#include "Stage.h"
 #include "expected/Program.h"
 #include "processes/Program.h"
 
@@ -132,44 +132,6 @@ Press ClickAndAwaitBox(ScreenWatch& watch, const Settings& settings)
     }
     return {&box, MillisecondsBetween(pressed, box.mappedAt), MillisecondsBetween(pressed, *drawn)};
 }
-
-// A desktop of its own, the program just started on it, and the watch on its screen.
-struct Stage
-{
-    Stage(const Subject& subject, const Settings& settings)
-        : desktop(settings.condition.windowManager, settings.sessionBus),
-          watch(desktop.DisplayName())
-    {
-        const Condition& condition = settings.condition;
-        auto environment = desktop.ProgramEnvironment();
-        if (condition.windowManager != "openbox")
-        {
-            watch.Settle(settings.quiet, settings.timeout); // what it draws as it starts
-        }
-        if (!condition.fontconfigFile.empty())
-        {
-            environment.Set("FONTCONFIG_FILE", condition.fontconfigFile.string());
-        }
-        for (const auto& [name, value] : condition.environment)
-        {
-            environment.Set(name, value);
-        }
-        std::vector<std::string> arguments;
-        if (subject.UnderWine())
-        {
-            environment.Set("WINEPREFIX", subject.winePrefix.string()).Set("WINEDEBUG", "-all");
-            arguments.push_back(subject.executable.string());
-        }
-        watch.StartAfresh();
-        exec = Clock::now();
-        program.emplace(subject.UnderWine() ? "wine" : subject.executable, environment, arguments);
-    }
-
-    PrivateDesktop desktop;
-    ScreenWatch watch;
-    Clock::time_point exec;
-    std::optional<processes::Program> program; // last, so that it goes first
-};
 
 } // namespace
 
