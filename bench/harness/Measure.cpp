@@ -1,5 +1,6 @@
 #include "Measure.h"
 
+#include "Callgrind.h"
 #include "Resident.h"
 #include "ScreenWatch.h"
 #include "Stage.h"
@@ -168,6 +169,55 @@ StartAndPress MeasureStartAndPress(const Subject& subject, const Settings& setti
         watch.Settle(settings.quiet, settings.timeout);
         result.againDrawn = ClickAndAwaitBox(watch, settings).drawn;
         return result;
+    }
+    catch (const std::runtime_error& error)
+    {
+        Fail(subject, &program, error.what());
+    }
+}
+
+Instructions CountInstructions(const Subject& subject, const Settings& settings)
+{
+    // Everything runs tens of times slower under callgrind.
+    const auto timeout = settings.timeout * 15;
+    constexpr processes::milliseconds kIdle{1000};
+    Callgrind callgrind;
+    Stage stage(subject, settings, callgrind.Runner());
+    auto& watch = stage.watch;
+    auto& program = *stage.program;
+    const pid_t pid = program.Pid();
+    try
+    {
+        Instructions counted;
+        const ShownWindow& window = watch.WaitShown(expected::kMainTitle, stage.exec, timeout);
+        const unsigned long mainClient = window.client;
+        Callgrind::WaitIdle(pid, kIdle, timeout);
+        counted.start = callgrind.Count(pid);
+
+        // The pointer first, as for the times; the count starts with the click.
+        watch.MovePointer(CentreOnScreen(window.clientArea, kPressed));
+        Callgrind::WaitIdle(pid, kIdle, timeout);
+        const auto countPress = [&] {
+            callgrind.Zero(pid);
+            const auto pressed = Clock::now();
+            watch.Click();
+            const ShownWindow& box = watch.WaitShown(kPressed.boxTitle, pressed, timeout);
+            Callgrind::WaitIdle(pid, kIdle, timeout);
+            const double count = callgrind.Count(pid);
+            watch.WaitFocus(box.client, timeout);
+            watch.PressKey(ScreenWatch::Key::Return);
+            watch.WaitGone(box, timeout);
+            Callgrind::WaitIdle(pid, kIdle, timeout);
+            return count;
+        };
+        counted.press = countPress();
+        counted.again = countPress();
+        watch.RequestClose(mainClient);
+        if (const auto exit = program.WaitForExit(timeout); !exit.ExitedWith(0))
+        {
+            throw std::runtime_error("closing the main window: the program " + exit.Describe());
+        }
+        return counted;
     }
     catch (const std::runtime_error& error)
     {
