@@ -82,22 +82,15 @@ PYTHONPATH=tools:$facts PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 - "$title" "$
     <<'EOF' || fail "the installed program did not start and end cleanly"
 import sys
 
-from desktop_driver import Desktop, Failure, poll_until, wait
+from desktop_driver import Desktop, Failure, wait
 
 title, command = sys.argv[1], sys.argv[2:]
 with Desktop() as desktop:
     desktop.env["PATH"] = "/usr/bin:/bin"
     run = desktop.start_program(command[0], args=command[1:])
     try:
-        main = desktop.wait_for_window(title, run)
-        # A key the window manager hands over as it gives a new window the focus may be lost:
-        # a user who sees nothing happen presses again, and so does this, up to twice.
-        for _ in range(3):
-            desktop.activate(main)
-            desktop.wait_for_focus(main)
-            desktop.keys("alt+F4")
-            if poll_until(3, lambda: not run.running()):
-                break
+        desktop.wait_for_window(title, run, focused=True)
+        desktop.keys("alt+F4")
         exit = run.wait(wait.EXIT)
     except Failure as failure:
         sys.exit(f"test-desktop: the installed program: {failure}")
