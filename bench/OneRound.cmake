@@ -1,7 +1,8 @@
 # Runs the harness for one round with no warm-up and a few demonstrations, under both font
-# sets, and checks that it finished and printed its tables. Times are not looked at.
+# sets, and checks that it finished and printed its tables. Times are not looked at; the
+# instructions are counted by Bench.OneCountRuns.
 execute_process(
-    COMMAND ${HARNESS} --rounds 1 --warm-ups 0 --quiet 150 --demonstrations 2,4
+    COMMAND ${HARNESS} --rounds 1 --warm-ups 0 --quiet 150 --demonstrations 2,4 --instructions 0
     OUTPUT_VARIABLE output
     ERROR_VARIABLE errors
     RESULT_VARIABLE result

@@ -5,10 +5,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # What only the bench uses, so that CI never downloads it: the desktop-scale font set (Debian's
-# Noto for every script, and Noto CJK) and the GTK platform theme that Qt loads under GNOME.
+# Noto for every script, and Noto CJK), the GTK platform theme that Qt loads under GNOME, and
+# valgrind, whose callgrind counts the instructions.
 scripts/setup.sh fonts-noto fonts-noto-core fonts-noto-extra fonts-noto-ui-core \
     fonts-noto-ui-extra fonts-noto-mono fonts-noto-unhinted fonts-noto-cjk \
-    qt6-gtk-platformtheme
+    qt6-gtk-platformtheme valgrind
 cmake --preset default >/dev/null
 cmake --build --preset default --target classdemo-bench >/dev/null
 # The Windows build goes beside them, under Wine, when it has been built (scripts/test-win64.sh).

@@ -1,8 +1,9 @@
 #include "Measure.h"
 
-#include "PrivateDesktop.h"
+#include "Callgrind.h"
 #include "Resident.h"
 #include "ScreenWatch.h"
+#include "Stage.h"
 #include "expected/Program.h"
 #include "processes/Program.h"
 
@@ -133,44 +134,6 @@ Press ClickAndAwaitBox(ScreenWatch& watch, const Settings& settings)
     return {&box, MillisecondsBetween(pressed, box.mappedAt), MillisecondsBetween(pressed, *drawn)};
 }
 
-// A desktop of its own, the program just started on it, and the watch on its screen.
-struct Stage
-{
-    Stage(const Subject& subject, const Settings& settings)
-        : desktop(settings.condition.windowManager, settings.sessionBus),
-          watch(desktop.DisplayName())
-    {
-        const Condition& condition = settings.condition;
-        auto environment = desktop.ProgramEnvironment();
-        if (condition.windowManager != "openbox")
-        {
-            watch.Settle(settings.quiet, settings.timeout); // what it draws as it starts
-        }
-        if (!condition.fontconfigFile.empty())
-        {
-            environment.Set("FONTCONFIG_FILE", condition.fontconfigFile.string());
-        }
-        for (const auto& [name, value] : condition.environment)
-        {
-            environment.Set(name, value);
-        }
-        std::vector<std::string> arguments;
-        if (subject.UnderWine())
-        {
-            environment.Set("WINEPREFIX", subject.winePrefix.string()).Set("WINEDEBUG", "-all");
-            arguments.push_back(subject.executable.string());
-        }
-        watch.StartAfresh();
-        exec = Clock::now();
-        program.emplace(subject.UnderWine() ? "wine" : subject.executable, environment, arguments);
-    }
-
-    PrivateDesktop desktop;
-    ScreenWatch watch;
-    Clock::time_point exec;
-    std::optional<processes::Program> program; // last, so that it goes first
-};
-
 } // namespace
 
 StartAndPress MeasureStartAndPress(const Subject& subject, const Settings& settings)
@@ -206,6 +169,55 @@ StartAndPress MeasureStartAndPress(const Subject& subject, const Settings& setti
         watch.Settle(settings.quiet, settings.timeout);
         result.againDrawn = ClickAndAwaitBox(watch, settings).drawn;
         return result;
+    }
+    catch (const std::runtime_error& error)
+    {
+        Fail(subject, &program, error.what());
+    }
+}
+
+Instructions CountInstructions(const Subject& subject, const Settings& settings)
+{
+    // Everything runs tens of times slower under callgrind.
+    const auto timeout = settings.timeout * 15;
+    constexpr processes::milliseconds kIdle{1000};
+    Callgrind callgrind;
+    Stage stage(subject, settings, callgrind.Runner());
+    auto& watch = stage.watch;
+    auto& program = *stage.program;
+    const pid_t pid = program.Pid();
+    try
+    {
+        Instructions counted;
+        const ShownWindow& window = watch.WaitShown(expected::kMainTitle, stage.exec, timeout);
+        const unsigned long mainClient = window.client;
+        Callgrind::WaitIdle(pid, kIdle, timeout);
+        counted.start = callgrind.Count(pid);
+
+        // The pointer first, as for the times; the count starts with the click.
+        watch.MovePointer(CentreOnScreen(window.clientArea, kPressed));
+        Callgrind::WaitIdle(pid, kIdle, timeout);
+        const auto countPress = [&] {
+            callgrind.Zero(pid);
+            const auto pressed = Clock::now();
+            watch.Click();
+            const ShownWindow& box = watch.WaitShown(kPressed.boxTitle, pressed, timeout);
+            Callgrind::WaitIdle(pid, kIdle, timeout);
+            const double count = callgrind.Count(pid);
+            watch.WaitFocus(box.client, timeout);
+            watch.PressKey(ScreenWatch::Key::Return);
+            watch.WaitGone(box, timeout);
+            Callgrind::WaitIdle(pid, kIdle, timeout);
+            return count;
+        };
+        counted.press = countPress();
+        counted.again = countPress();
+        watch.RequestClose(mainClient);
+        if (const auto exit = program.WaitForExit(timeout); !exit.ExitedWith(0))
+        {
+            throw std::runtime_error("closing the main window: the program " + exit.Describe());
+        }
+        return counted;
     }
     catch (const std::runtime_error& error)
     {

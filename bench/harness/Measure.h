@@ -59,6 +59,20 @@ struct StartAndPress
 // Throws std::runtime_error saying what did not happen.
 StartAndPress MeasureStartAndPress(const Subject& subject, const Settings& settings);
 
+// What a program runs, counted in instructions (millions) under callgrind: from exec until its
+// window stands drawn and idle, from the press on the first button until its box stands drawn
+// and idle, and the same once more after that box was closed with Return.
+struct Instructions
+{
+    double start = 0;
+    double press = 0;
+    double again = 0;
+};
+
+// Runs a program that is not under Wine, under callgrind, on a private desktop of its own.
+// Throws std::runtime_error saying what did not happen.
+Instructions CountInstructions(const Subject& subject, const Settings& settings);
+
 // Resident memory in MiB once drawn, then after each count of demonstrations (the first button
 // pressed with the keyboard, its box closed with Return) in `checkpoints`, which rise.
 std::vector<double> MeasureResidentOverDemonstrations(const Subject& subject,

@@ -144,13 +144,17 @@ std::string Usage(const char* program)
 {
     return std::string("usage: ") + program +
            " [--rounds N] [--warm-ups N] [--quiet MS] [--demonstrations N,M,...|none]"
-           " [--session-bus] [--program NAME=PATH]... [--wine PATH.exe]\n"
+           " [--instructions N]\n"
+           "       [--session-bus] [--program NAME=PATH]... [--wine PATH.exe]\n"
            "       [--fonts small,desktop] [--window-managers openbox,kwin_x11,fluxbox,...]\n"
            "       [--environment NAME=VALUE[,NAME=VALUE...]]...\n"
            "Starts each program on a private desktop of the desktop driver's (Xvfb, openbox), N\n"
            "interleaved rounds after the warm-ups, and prints min and median of each figure with\n"
            "the ratios of the last program to the others; --rounds 0 measures memory over\n"
-           "demonstrations only. --program replaces the executable of the program NAME, or\n"
+           "demonstrations only. --instructions counts, after the rounds, the instructions each\n"
+           "program runs to stand drawn and idle and for a press to its box, N runs under\n"
+           "valgrind's callgrind (1 unless told; 0 counts nothing), the Windows build aside.\n"
+           "--program replaces the executable of the program NAME, or\n"
            "measures one more beside the floors under a new NAME, such as an earlier build.\n"
            "--session-bus gives each desktop a D-Bus session bus, as a logged-in user has;\n"
            "without it there is none, as in CI or over ssh. --wine measures the Windows build\n"
@@ -188,7 +192,8 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& options)
             return "wrong value for " + std::string(option) + ": " + std::string(value) + "\n" +
                    Usage(argv[0]);
         };
-        if (option == "--rounds" || option == "--warm-ups" || option == "--quiet")
+        if (option == "--rounds" || option == "--warm-ups" || option == "--quiet" ||
+            option == "--instructions")
         {
             const auto n = Number(value, option == "--quiet" ? 1 : 0);
             if (!n)
@@ -202,6 +207,10 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& options)
             else if (option == "--warm-ups")
             {
                 options.warmUps = *n;
+            }
+            else if (option == "--instructions")
+            {
+                options.instructionRuns = *n;
             }
             else
             {

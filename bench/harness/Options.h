@@ -17,7 +17,8 @@ struct Options
     int rounds = 20;
     Settings settings;
     std::vector<int> checkpoints{100, 1000}; // demonstrations before each memory reading
-    std::vector<Subject> subjects;           // the floors first, the measured program last
+    int instructionRuns = 1;       // runs under callgrind of each program under each condition
+    std::vector<Subject> subjects; // the floors first, the measured program last
     // Each round measures every program under each combination of these, the first of each
     // the one the others are compared with.
     std::vector<std::string> fontSets{"small", "desktop"}; // desktop: all the system's fonts

@@ -23,7 +23,14 @@ constexpr table::Field<StartAndPress> kFigures[] = {
     {"resident when drawn (MiB)", &StartAndPress::residentMiB},
 };
 
-std::vector<std::string> NamesOf(const std::vector<Series>& series)
+constexpr table::Field<Instructions> kCounts[] = {
+    {"exec -> drawn, idle (M)", &Instructions::start},
+    {"press -> box, idle (M)", &Instructions::press},
+    {"again: press -> box (M)", &Instructions::again},
+};
+
+template <typename AnySeries>
+std::vector<std::string> NamesOf(const std::vector<AnySeries>& series)
 {
     std::vector<std::string> names;
     for (const auto& s : series)
@@ -33,14 +40,11 @@ std::vector<std::string> NamesOf(const std::vector<Series>& series)
     return names;
 }
 
-} // namespace
-
-void PrintStartAndPress(std::ostream& out, const std::vector<Series>& series)
-{
-    table::PrintAgainstFloors(out, NamesOf(series), table::FiguresOf(kFigures, series), false);
-}
-
-void PrintAgainstFirstCondition(std::ostream& out, const std::vector<SeriesUnder>& conditions)
+// Each program's median of each figure under each later condition against its own under the
+// first.
+template <typename Fields, typename Under>
+void PrintAgainstFirst(std::ostream& out, const Fields& fields,
+                       const std::vector<Under>& conditions)
 {
     if (conditions.size() < 2)
     {
@@ -48,7 +52,7 @@ void PrintAgainstFirstCondition(std::ostream& out, const std::vector<SeriesUnder
     }
     constexpr std::size_t columnWidth = 20;
     const auto& first = conditions.front();
-    const auto before = table::FiguresOf(kFigures, first.series);
+    const auto before = table::FiguresOf(fields, first.series);
     out << "Medians against the same program's under " << first.condition.name << ":\n";
     for (std::size_t c = 1; c < conditions.size(); ++c)
     {
@@ -59,7 +63,7 @@ void PrintAgainstFirstCondition(std::ostream& out, const std::vector<SeriesUnder
             out << Padded(s.subject.name, columnWidth);
         }
         out << '\n';
-        const auto now = table::FiguresOf(kFigures, under.series);
+        const auto now = table::FiguresOf(fields, under.series);
         for (std::size_t f = 0; f < now.size(); ++f)
         {
             out << Padded(now[f].label, table::kLabelWidth);
@@ -72,6 +76,32 @@ void PrintAgainstFirstCondition(std::ostream& out, const std::vector<SeriesUnder
             out << '\n';
         }
     }
+}
+
+} // namespace
+
+void PrintStartAndPress(std::ostream& out, const std::vector<Series>& series)
+{
+    table::PrintAgainstFloors(out, NamesOf(series), table::FiguresOf(kFigures, series), false);
+}
+
+void PrintAgainstFirstCondition(std::ostream& out, const std::vector<SeriesUnder>& conditions)
+{
+    PrintAgainstFirst(out, kFigures, conditions);
+}
+
+void PrintInstructions(std::ostream& out, const std::vector<InstructionsUnder>& conditions)
+{
+    for (const auto& under : conditions)
+    {
+        out << "Instructions counted under callgrind"
+            << (under.condition.name.empty() ? std::string() : ", " + under.condition.name)
+            << ":\n";
+        table::PrintAgainstFloors(out, NamesOf(under.series),
+                                  table::FiguresOf(kCounts, under.series), false);
+        out << '\n';
+    }
+    PrintAgainstFirst(out, kCounts, conditions);
 }
 
 void PrintResidentOverTime(std::ostream& out, const std::vector<int>& checkpoints,

@@ -29,6 +29,22 @@ struct SeriesUnder
 // Each program's medians under each later condition against its own under the first.
 void PrintAgainstFirstCondition(std::ostream& out, const std::vector<SeriesUnder>& conditions);
 
+// The instructions each program ran under one condition, a count a run.
+struct InstructionSeries
+{
+    Subject subject;
+    std::vector<Instructions> runs;
+};
+struct InstructionsUnder
+{
+    Condition condition;
+    std::vector<InstructionSeries> series;
+};
+
+// Min and median of each count per program, the last program's ratios to the others, and each
+// program's medians under each later condition against its own under the first.
+void PrintInstructions(std::ostream& out, const std::vector<InstructionsUnder>& conditions);
+
 struct ResidentOverTime
 {
     Subject subject;

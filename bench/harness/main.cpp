@@ -9,11 +9,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <optional>
+#include <string_view>
 #include <thread>
+#include <unistd.h>
 
 namespace
 {
@@ -85,6 +89,13 @@ std::string FontSetsNamed(const bench::Options& options, const std::filesystem::
 
 int Run(const bench::Options& options)
 {
+    const auto environment = processes::Environment::Inherited();
+    if (options.instructionRuns > 0 && (!processes::FindOnPath("valgrind", environment) ||
+                                        !processes::FindOnPath("callgrind_control", environment)))
+    {
+        throw std::runtime_error("the instruction counts need valgrind (the package valgrind); "
+                                 "--instructions 0 leaves them out");
+    }
     const PersistentWineServer wineServer(options.subjects);
     std::optional<bench::SmallFontSet> smallFontSet;
     if (std::count(options.fontSets.begin(), options.fontSets.end(), "small") > 0)
@@ -143,6 +154,33 @@ int Run(const bench::Options& options)
             std::cout << '\n';
         }
         bench::PrintAgainstFirstCondition(std::cout, measured);
+    }
+
+    if (options.instructionRuns > 0)
+    {
+        std::vector<bench::InstructionsUnder> counted;
+        for (const auto& condition : conditions)
+        {
+            auto& under = counted.emplace_back(bench::InstructionsUnder{condition, {}});
+            for (const auto& subject : options.subjects)
+            {
+                if (subject.UnderWine())
+                {
+                    continue; // what Wine's own processes run is not the program's
+                }
+                auto& series = under.series.emplace_back(bench::InstructionSeries{subject, {}});
+                for (int run = 0; run < options.instructionRuns; ++run)
+                {
+                    std::cerr << "instructions of " << subject.name
+                              << (condition.name.empty() ? "" : " under " + condition.name) << "\n";
+                    auto settings = options.settings;
+                    settings.condition = condition;
+                    series.runs.push_back(bench::CountInstructions(subject, settings));
+                }
+            }
+        }
+        bench::PrintInstructions(std::cout, counted);
+        std::cout << '\n';
     }
 
     if (!options.checkpoints.empty())

@@ -8,8 +8,9 @@ import pyatspi
 
 import atspi_client as atspi
 from desktop_driver import WINDOW_MANAGERS, Desktop, poll_until, wait
-from program_facts import BUTTONS
-from using_the_program import assert_ended_with, start
+from program_facts import BUTTONS, MAIN_TITLE
+from using_the_program import assert_ended_with
+from using_the_program import close as close_main_window
 
 FIRST, SECOND = BUTTONS[0], BUTTONS[1]
 
@@ -42,52 +43,32 @@ def motif_functions(server, window):
 
 
 def start_with_focus(desktop, program, env=None):
-    run, main = start(desktop, program, env)
-    desktop.activate(main)
-    desktop.wait_for_focus(main)
-    return run, main
+    """Starts the program and waits for its window to hold the keyboard focus, as a user
+    waits to see it before pressing a key."""
+    run = desktop.start_program(program, env)
+    return run, desktop.wait_for_window(MAIN_TITLE, run, focused=True)
 
 
-def press_for_box(desktop, run, main):
-    """Gives the main window the focus and presses its first button with Space; returns the
-    box. fluxbox in a minimal system sometimes ignores a request for the focus, or hands a
-    window it has just focused no keys for a moment: the window is then asked for again and
-    pressed again, as a user would click it and press again, up to twice."""
-    for _ in range(3):
-        if not give_focus(desktop, main):
-            continue
-        desktop.keys("space")
-        if poll_until(3, lambda: desktop.server.find_windows(FIRST.box_title)):
-            break
-    return desktop.wait_for_window(FIRST.box_title, run)
+def press_for_box(desktop, run):
+    """Presses the first button of the window that holds the focus with Space; returns the
+    box."""
+    desktop.keys("space")
+    return desktop.wait_for_window(FIRST.box_title, run, wait.STEP, focused=True)
 
 
-def give_focus(desktop, main):
-    """Asks for the focus for the main window, up to three times, as a user would click it
-    again; true once it has it."""
-    for _ in range(3):
-        desktop.activate(main)
-        if poll_until(3, lambda: desktop.server.has_focus(main)):
-            return True
-    return False
-
-
-def close(desktop, run, main):
+def close(desktop, run, main, box):
+    """Closes the box, which holds the focus, with its key, then the main window as its
+    frame's close button does."""
     desktop.keys("Escape")
-    # The focus goes back to the main window, unless fluxbox gives it to a window of its own.
-    if not poll_until(3, lambda: desktop.server.has_focus(main)):
-        give_focus(desktop, main)
-    desktop.wait_for_focus(main)
-    desktop.keys("alt+F4")
-    assert_ended_with(run.wait(wait.EXIT), 0, run)
+    desktop.wait_until_gone(box)
+    assert_ended_with(close_main_window(desktop, run, main), 0, run)
 
 
 def test_the_box_is_a_dialog_with_no_owner_and_a_fixed_size(program, window_manager):
     with Desktop(window_manager) as desktop:
         server = desktop.server
         run, main = start_with_focus(desktop, program)
-        box = press_for_box(desktop, run, main)
-        desktop.wait_for_focus(box)
+        box = press_for_box(desktop, run)
 
         assert server.atoms(box, "_NET_WM_WINDOW_TYPE")[0] == "_NET_WM_WINDOW_TYPE_DIALOG"
         assert server.transient_for(box) is None, "the box is tied to another window"
@@ -107,8 +88,9 @@ def test_the_box_is_a_dialog_with_no_owner_and_a_fixed_size(program, window_mana
         assert "_NET_WM_ACTION_CLOSE" in allowed
         minimises = WINDOW_MANAGERS[window_manager].minimises_ownerless_dialogs
         assert ("_NET_WM_ACTION_MINIMIZE" in allowed) == minimises, allowed
-        # And the main window takes the keyboard while the box is open.
-        desktop.activate(main)
+        # And the main window takes the keyboard while the box is open, once clicked where it
+        # shows no button.
+        desktop.click(main, (1, 1))
         desktop.wait_for_focus(main)
         desktop.keys("Tab", "space")
         desktop.wait_for_window(SECOND.box_title, run)
@@ -120,14 +102,11 @@ def test_on_two_monitors_the_box_opens_centred_on_the_main_windows_monitor(progr
     with Desktop(window_manager, width=2560, height=800) as desktop:
         for name, geometry in MONITORS:
             desktop.run(["xrandr", "--setmonitor", name, geometry, "none"])
-        run, main = start(desktop, program)
-        # The pointer on the other monitor; the keyboard presses the button. The window is
-        # given the focus once the pointer is there, since a window manager whose focus follows
-        # the pointer (fluxbox's may) takes it away as the pointer leaves.
+        run, main = start_with_focus(desktop, program)
+        # The pointer on the other monitor; the keyboard presses the button.
         desktop.xdotool("mousemove", "1920", "400")
-        box = press_for_box(desktop, run, main)
+        box = press_for_box(desktop, run)
         assert desktop.server.transient_for(box) is None, "placing the box gave it an owner"
-        desktop.wait_for_focus(box)
         x, y, width, height = desktop.server.outer_frame(box)
         centre_x, centre_y = LEFT_MONITOR_CENTRE
         # Centred by its frame, whatever the frame's size: a box centred by its client area,
@@ -136,21 +115,18 @@ def test_on_two_monitors_the_box_opens_centred_on_the_main_windows_monitor(progr
         off = (x + width / 2 - centre_x, y + height / 2 - centre_y)
         assert abs(off[0]) <= CENTRED_WITHIN and abs(off[1]) <= CENTRED_WITHIN, \
             f"the box's frame is {width}x{height} at {x},{y}, its centre off by {off}"
-        close(desktop, run, main)
+        close(desktop, run, main, box)
 
 
 def test_a_box_destroyed_by_another_client_ends_as_ok_does(program):
     with Desktop(session_bus=atspi.SESSION_BUS) as desktop:
         run, main = start_with_focus(desktop, program, atspi.ACCESSIBILITY_ON)
         app = atspi.application(run)
-        desktop.keys("space")
-        box = desktop.wait_for_window(FIRST.box_title, run)
+        box = press_for_box(desktop, run)
         atspi.window(app, pyatspi.ROLE_ALERT, FIRST.box_title)
         desktop.server.destroy(box)
         # Its demonstration ended and the box is gone, not merely off the screen.
         atspi.wait_until_gone(app, pyatspi.ROLE_ALERT, FIRST.box_title)
         desktop.wait_for_focus(main)
-        desktop.keys("space")
-        desktop.wait_for_focus(desktop.wait_for_window(FIRST.box_title, run))
-        close(desktop, run, main)
+        close(desktop, run, main, press_for_box(desktop, run))
         assert run.output() + run.stderr() == ""

@@ -1,7 +1,9 @@
-"""At twice the density, the window is what it is at 96 dpi, twice as large in every
-direction, and drawn for that density: text and the box's warning sign as sharp as at 96 dpi,
-not small pictures blown up. Two ways a desktop asks for it: Qt's own scale factor, and the
-font density that desktops publish in the X resources."""
+"""At a higher density, the window is what it is at 96 dpi, as the other platform lays it out:
+at its stored place in the screen's pixels, its outer frame and its buttons sized by the
+layout's rule for the density, exactly, and drawn for that density: text and the box's warning
+sign as sharp as at 96 dpi, not small pictures blown up. Each way a desktop asks for it: Qt's
+own scale factor, and the font density that desktops publish in the X resources, at one and a
+half and at twice 96 dpi, under a window manager whose frame does not scale with the program."""
 
 import unittest
 
@@ -13,24 +15,43 @@ from using_the_program import program_path
 
 FIRST = BUTTONS[0]
 
-# (how the desktop asks, the program's environment, the X resources)
+# (how the desktop asks, the program's environment, the X resources, pixels per inch)
 DENSITY_CASES = [
-    ("QT_SCALE_FACTOR=2", {"QT_SCALE_FACTOR": "2"}, {}),
-    ("Xft.dpi 192", {}, {"Xft.dpi": 192}),
+    ("Xft.dpi 144", {}, {"Xft.dpi": 144}, 144),
+    ("QT_SCALE_FACTOR=2", {"QT_SCALE_FACTOR": "2"}, {}, 192),
+    ("Xft.dpi 192", {}, {"Xft.dpi": 192}, 192),
 ]
 
 
+def at_density(value, pixels_per_inch):
+    """The layout's rule: a length stored at 96 dpi, scaled and rounded half up."""
+    return (2 * value * pixels_per_inch + 96) // (2 * 96)
+
+
+def laid_out(rect, pixels_per_inch):
+    """A rectangle of the layout, its every length by the rule."""
+    return tuple(at_density(v, pixels_per_inch) for v in rect)
+
+
+def outer_frame_at(pixels_per_inch):
+    """The main window's outer frame: the stored place, as it is, and the size by the rule."""
+    x, y, width, height = MAIN_WINDOW_AREA
+    return (x, y, at_density(width, pixels_per_inch), at_density(height, pixels_per_inch))
+
+
 def scaled(rect, factor):
-    return tuple(v * factor for v in rect)
+    return tuple(round(v * factor) for v in rect)
 
 
-def looks(program_path, extra_env, resources, scale):
-    """Runs the program and measures it: its outer frame, its controls and their text, and
-    pictures of the main window and of the first button's box."""
-    with Desktop(width=1280 * scale, height=800 * scale, resources=resources) as session:
+def looks(program_path, extra_env, resources, pixels_per_inch):
+    """Runs the program and measures it: its outer frame once it is the one expected (or as it
+    stands after a while), its controls and their text, and pictures of the main window and of
+    the first button's box."""
+    screen = at_density(1280, pixels_per_inch), at_density(800, pixels_per_inch)
+    with Desktop(width=screen[0], height=screen[1], resources=resources) as session:
         program = session.start_program(program_path, extra_env)
         main = session.wait_for_window(MAIN_TITLE, program)
-        expected = scaled(MAIN_WINDOW_AREA, scale)
+        expected = outer_frame_at(pixels_per_inch)
         poll_until(5, lambda: session.server.outer_frame(main) == expected)
         frame = session.server.outer_frame(main)
         # Shown is not yet drawn: a slow start (the sanitizers') maps the window before it
@@ -55,7 +76,7 @@ def looks(program_path, extra_env, resources, scale):
 class DensityTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.frame, cls.window, cls.box = looks(program_path(), {}, {}, 1)
+        cls.frame, cls.window, cls.box = looks(program_path(), {}, {}, 96)
         cls.controls = controls(cls.window)
 
     def assertClose(self, actual, expected, tolerance, what):
@@ -67,33 +88,35 @@ class DensityTest(unittest.TestCase):
         self.assertEqual(self.frame, MAIN_WINDOW_AREA)
         self.assertEqual(self.controls, [b.area for b in BUTTONS])
 
-    def test_at_twice_the_density(self):
-        for name, env, resources in DENSITY_CASES:
+    def test_at_higher_densities(self):
+        for name, env, resources, pixels_per_inch in DENSITY_CASES:
             with self.subTest(name):
-                frame, window, box = looks(program_path(), env, resources, 2)
-                # The window manager's frame does not scale with the program, so the outer
-                # size may be off by the rounding of half its pixels.
-                self.assertClose(frame, scaled(MAIN_WINDOW_AREA, 2), 2, "outer frame")
+                factor = pixels_per_inch / 96
+                frame, window, box = looks(program_path(), env, resources, pixels_per_inch)
+                self.assertEqual(frame, outer_frame_at(pixels_per_inch), "outer frame")
                 found = controls(window)
                 self.assertEqual(len(found), len(BUTTONS), found)
                 for button, control, base in zip(BUTTONS, found, self.controls):
-                    self.assertClose(control, scaled(button.area, 2), 1, button.name)
+                    # Qt draws a control's edge that falls between two pixels across both.
+                    self.assertClose(control, laid_out(button.area, pixels_per_inch), 1,
+                                     button.name)
                     text, base_text = ink(window, control), ink(self.window, base)
-                    # Glyphs drawn for 24 pixels are not exactly two of 12 pixels each.
-                    self.assertClose(text, scaled(base_text, 2), max(4, base_text[2] // 40),
-                                     f"text of {button.name}")
-                    self.assertLess(uniform_block_share(window, text), 0.2,
-                                    f"the text of {button.name} is blown up from 96 dpi")
+                    # Glyphs drawn for 18 or 24 pixels are not exactly those of 12 scaled.
+                    self.assertClose(text, scaled(base_text, factor),
+                                     max(4, base_text[2] // 40), f"text of {button.name}")
+                    # Blown up by repeating pixels, a picture shows as 2x2 blocks at twice.
+                    if factor == 2:
+                        self.assertLess(uniform_block_share(window, text), 0.2,
+                                        f"the text of {button.name} is blown up from 96 dpi")
                     self.assertGreaterEqual(edge_steepness(window, text),
                                             0.75 * edge_steepness(self.window, base_text),
                                             f"the text of {button.name} is blurred")
 
                 sign, base_sign = warning_sign(box), warning_sign(self.box)
                 # Antialiasing decides whether the sharp corners of the sign count as yellow.
-                self.assertClose(sign, scaled(base_sign, 2), max(3, base_sign[2] // 5),
+                self.assertClose(sign, scaled(base_sign, factor), max(3, base_sign[2] // 5),
                                  "warning sign")
                 self.assertGreaterEqual(edge_steepness(box, grown(box, sign, 0.15)),
                                         0.75 * edge_steepness(self.box,
                                                               grown(self.box, base_sign, 0.15)),
                                         "the warning sign is a small picture blown up")
-

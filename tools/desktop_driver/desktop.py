@@ -199,9 +199,13 @@ class Desktop(contextlib.ExitStack):
         """The desktop's own processes: those a test does not count as the program's."""
         return {child.pid for child in self._own}
 
-    def wait_for_window(self, title, program=None, timeout=wait.PROGRAM_START):
-        """A shown window with this title. A program that ends first fails the wait at once,
-        and the failure says what the program printed."""
+    def wait_for_window(self, title, program=None, timeout=wait.PROGRAM_START, focused=False):
+        """A shown window with this title; with `focused`, once it also holds the keyboard
+        focus that the window manager hands a new window, as a user waits to see a window
+        before typing into it: a key sent before then goes wherever the focus was. A program
+        that ends first fails the wait at once, and the failure says what the program
+        printed."""
+        deadline = time.monotonic() + timeout
 
         def ended_or_shown():
             if program is not None and not program.running():
@@ -210,6 +214,8 @@ class Desktop(contextlib.ExitStack):
 
         found = poll_until(timeout, ended_or_shown)
         if found and found != "ended":
+            if focused:
+                self.wait_for_focus(found[0], max(0, deadline - time.monotonic()))
             return found[0]
         said = ""
         if program is not None:

@@ -43,5 +43,9 @@ WINDOW_MANAGERS = {wm.name: wm for wm in [
                          "session.screen0.slit.autoHide: true\n"
                          # Its focus goes where it is clicked or given, not with the pointer,
                          # whatever the system's defaults say.
-                         "session.screen0.focusModel: ClickFocus\n"}),
+                         "session.screen0.focusModel: ClickFocus\n",
+        # And without the wallpaper of Debian's style: with no program to set it, fluxbox says
+        # so in an xmessage window that opens a moment after it is ready and takes the focus
+        # from whatever window holds it then.
+        ".fluxbox/overlay": "background: none\n"}),
 ]}

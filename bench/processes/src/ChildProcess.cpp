@@ -18,6 +18,8 @@ namespace processes
 namespace
 {
 
+constexpr const char* kDefaultPath = "/usr/local/bin:/usr/bin:/bin";
+
 std::string SystemError(const std::string& what, int error)
 {
     return what + ": " + std::strerror(error);
@@ -25,24 +27,12 @@ std::string SystemError(const std::string& what, int error)
 
 std::string FindExecutable(const std::string& name, const Environment& environment)
 {
-    if (name.find('/') != std::string::npos)
+    if (auto found = FindOnPath(name, environment))
     {
-        return name;
+        return *found;
     }
-    const std::string path = environment.Get("PATH").value_or("/usr/local/bin:/usr/bin:/bin");
-    std::size_t start = 0;
-    while (start <= path.size())
-    {
-        const std::size_t end = std::min(path.find(':', start), path.size());
-        const std::string dir = end > start ? path.substr(start, end - start) : ".";
-        const std::string candidate = dir + "/" + name;
-        if (::access(candidate.c_str(), X_OK) == 0)
-        {
-            return candidate;
-        }
-        start = end + 1;
-    }
-    throw Failure("cannot find " + name + " in PATH " + path);
+    throw Failure("cannot find " + name + " in PATH " +
+                  environment.Get("PATH").value_or(kDefaultPath));
 }
 
 int OpenOutput(const std::filesystem::path& path)
@@ -99,6 +89,28 @@ struct ExecPlan
 }
 
 } // namespace
+
+std::optional<std::string> FindOnPath(const std::string& name, const Environment& environment)
+{
+    if (name.find('/') != std::string::npos)
+    {
+        return name;
+    }
+    const std::string path = environment.Get("PATH").value_or(kDefaultPath);
+    std::size_t start = 0;
+    while (start <= path.size())
+    {
+        const std::size_t end = std::min(path.find(':', start), path.size());
+        const std::string dir = end > start ? path.substr(start, end - start) : ".";
+        const std::string candidate = dir + "/" + name;
+        if (::access(candidate.c_str(), X_OK) == 0)
+        {
+            return candidate;
+        }
+        start = end + 1;
+    }
+    return std::nullopt;
+}
 
 std::string ExitStatus::Describe() const
 {

@@ -171,9 +171,18 @@ public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returned) const override
     {
-        return hint == SH_DialogButtonBox_ButtonsHaveIcons
-                   ? 0
-                   : QProxyStyle::styleHint(hint, option, widget, returned);
+        switch (hint)
+        {
+        case SH_DialogButtonBox_ButtonsHaveIcons:
+            return 0;
+        case SH_MessageBox_TextInteractionFlags:
+            // The text is not for selecting with the mouse, as in a Windows message box, where
+            // Ctrl+C copies the whole box. A text that can be selected is laid out as a document,
+            // several times over as the box sizes itself: nearly half of what a box costs.
+            return Qt::NoTextInteraction;
+        default:
+            return QProxyStyle::styleHint(hint, option, widget, returned);
+        }
     }
 };
 

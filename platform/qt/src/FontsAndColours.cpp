@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QStringList>
+#include <QTextLayout>
 
 #include <variant>
 
@@ -55,6 +56,21 @@ QFont BoxFont(const QWidget* mainWindow)
         font.setFamilies({font.family(), *hangul});
     }
     return font;
+}
+
+void LoadBoxFonts(const QWidget& mainWindow)
+{
+    // A letter of each script a box shows, laid out as a box lays out its text: the toolkit
+    // loads a font for each script a text holds.
+    const QString sample = QStringLiteral("가 A 0");
+    for (const QFont& font :
+         {BoxFont(&mainWindow), QApplication::font(), QApplication::font("QMdiSubWindowTitleBar")})
+    {
+        QTextLayout layout(sample, font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+    }
 }
 
 void ApplyFont(QWidget& widget, const forms::backend::Typeface& font, QPalette::ColorRole textRole)

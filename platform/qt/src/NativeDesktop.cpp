@@ -12,6 +12,11 @@ std::optional<FrameExtents> NativeDesktop::FrameNow(QWidget&)
 
 void NativeDesktop::WhenFrameKnown(QWidget&, std::function<void(const FrameExtents&)>) {}
 
+bool NativeDesktop::PlaceInScreenPixels(QWidget&, const QRect&)
+{
+    return false;
+}
+
 void NativeDesktop::AnnounceAsDialog(const QWidget&) {}
 
 void NativeDesktop::Watch(QWidget&, std::function<void()>) {}

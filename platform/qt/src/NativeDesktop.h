@@ -2,6 +2,7 @@
 
 #include "Frame.h"
 
+#include <QRect>
 #include <QWidget>
 
 #include <functional>
@@ -31,6 +32,10 @@ public:
     // onKnown runs once, from the event loop, when the frame of `window` is next set, unless
     // the window is gone by then.
     virtual void WhenFrameKnown(QWidget& window, std::function<void(const FrameExtents&)> onKnown);
+    // Places `window` so that its frame, as the window system has set it so far, fills `outer`
+    // in the screen's own pixels, which the toolkit's own may not reach at every density.
+    // False where the window system places no window so (Wayland lets no program place one).
+    virtual bool PlaceInScreenPixels(QWidget& window, const QRect& outer);
 
     // Announces a window without an owner as a dialog, one that can be moved and closed but
     // not resized, minimised or maximised. Call it once the native window exists and before

@@ -1,13 +1,16 @@
 #include "QtWindow.h"
 
+#include "FirstDrawing.h"
 #include "FontsAndColours.h"
 #include "Frame.h"
 #include "QtButton.h"
+#include "forms/Density.h"
 
 #include <QCloseEvent>
-#include <QFontMetrics>
+#include <QScreen>
 
 #include <algorithm>
+#include <cmath>
 
 namespace qtbackend
 {
@@ -58,6 +61,25 @@ void QtWindow::Place()
     widget_->setGeometry(outer_.left + frame_.left, outer_.top + frame_.top,
                          std::max(1, outer_.width - frame_.left - frame_.right),
                          std::max(1, outer_.height - frame_.top - frame_.bottom));
+    // The toolkit scales its pixels by the screen's density, the place too, and rounds each
+    // side of the frame: where the window system lets it, the window goes exactly where the
+    // Windows program puts it, at the stored place in the screen's pixels, with the layout's
+    // size at the screen's density by the layer's rule.
+    native_.PlaceInScreenPixels(*widget_, OuterInScreenPixels());
+}
+
+QRect QtWindow::OuterInScreenPixels() const
+{
+    // The layer laid the window out for the toolkit's logical density (PixelsPerInchAt); the
+    // screen has that times the ratio of its pixels to the toolkit's.
+    const QScreen* screen = widget_->screen();
+    const double logical = screen != nullptr ? screen->logicalDotsPerInch() : 96.0;
+    const int laidOutFor = static_cast<int>(std::lround(logical));
+    const int screenDensity = static_cast<int>(std::lround(logical * widget_->devicePixelRatioF()));
+    const auto scaled = [&](int value) {
+        return forms::ScaledToDensity(value, screenDensity, laidOutFor);
+    };
+    return QRect(outer_.left, outer_.top, scaled(outer_.width), scaled(outer_.height));
 }
 
 void QtWindow::SetCaption(const std::u16string& caption)
@@ -111,16 +133,23 @@ void QtWindow::Show()
         frame_ = *answered;
     }
     Place();
-    // The fonts the window shows with are final now.
-    GiveHangulFaces(*widget_);
+    widget_->show();
+    // As it maps the window, Qt asks the window manager again for sizes in its own steps.
+    native_.PlaceInScreenPixels(*widget_, OuterInScreenPixels());
     if (first)
     {
-        // The first paint needs the window's font, and loading it reads the toolkit's whole
-        // font database: read before the map, the window is drawn as soon as it shows instead
-        // of standing blank meanwhile.
-        static_cast<void>(QFontMetrics(widget_->font()).height());
+        // The faces of the window's fonts are chosen as it is first painted, not before it is
+        // mapped: the first paint loads the fonts in any case, and the window manager maps the
+        // window meanwhile. Every box takes its fonts from the main window's, the first shown.
+        OnFirstDrawing(
+            *widget_, [widget = widget_.get()] { GiveHangulFaces(*widget); },
+            [widget = widget_.get()] { LoadBoxFonts(*widget); });
     }
-    widget_->show();
+    else
+    {
+        // The fonts the window shows with are final now.
+        GiveHangulFaces(*widget_);
+    }
     if (first && !answered)
     {
         // The window manager did not answer before the map: it sets the frame as it maps the

@@ -5,6 +5,7 @@
 #include "forms/backend/Backend.h"
 
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 
 #include <functional>
@@ -50,6 +51,7 @@ public:
 
 private:
     void Place();
+    QRect OuterInScreenPixels() const;
 
     NativeDesktop& native_;
     std::unique_ptr<FormWidget> widget_;

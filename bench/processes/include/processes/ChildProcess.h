@@ -35,6 +35,10 @@ struct SpawnOptions
     int inheritedFd = -1;             // kept open in the child under the same number
 };
 
+// The executable a child started with this name would run, looked up in the environment's
+// PATH unless the name has a slash; nothing if there is none.
+std::optional<std::string> FindOnPath(const std::string& name, const Environment& environment);
+
 // A child process that cannot outlive its owner: the destructor kills and reaps it, and the
 // kernel kills it should this process die first, so that no X server is ever left behind.
 class ChildProcess

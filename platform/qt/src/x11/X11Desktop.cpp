@@ -2,6 +2,7 @@
 
 #include "X11Connection.h"
 #include "X11DialogType.h"
+#include "X11ScreenPixels.h"
 
 #include <xcb/xcb.h>
 
@@ -21,6 +22,11 @@ std::optional<FrameExtents> X11Desktop::FrameNow(QWidget& window)
 void X11Desktop::WhenFrameKnown(QWidget& window, std::function<void(const FrameExtents&)> onKnown)
 {
     frames_.WhenKnown(window, std::move(onKnown));
+}
+
+bool X11Desktop::PlaceInScreenPixels(QWidget& window, const QRect& outer)
+{
+    return qtbackend::PlaceInScreenPixels(window, outer);
 }
 
 void X11Desktop::AnnounceAsDialog(const QWidget& window)

@@ -68,7 +68,7 @@ void AskForFrameExtents(QWidget& window)
     xcb_flush(connection);
 }
 
-std::optional<FrameExtents> FrameExtentsNow(QWidget& window)
+std::optional<FrameExtents> FrameExtentsInScreenPixels(QWidget& window)
 {
     xcb_connection_t* connection = X11Connection();
     if (connection == nullptr || !window.testAttribute(Qt::WA_WState_Created))
@@ -82,13 +82,27 @@ std::optional<FrameExtents> FrameExtentsNow(QWidget& window)
     {
         return std::nullopt;
     }
-    // The window manager counts screen pixels.
-    const double ratio = window.devicePixelRatioF();
-    const auto scaled = [ratio](std::uint32_t pixels) {
-        return static_cast<int>(std::lround(static_cast<double>(pixels) / ratio));
+    // A frame wider than any screen is no frame a window manager draws.
+    const auto pixels = [](std::uint32_t value) {
+        return static_cast<int>(std::min<std::uint32_t>(value, 0xFFFF));
     };
     const auto& [left, right, top, bottom] = *extents;
-    return FrameExtents{scaled(left), scaled(right), scaled(top), scaled(bottom)};
+    return FrameExtents{pixels(left), pixels(right), pixels(top), pixels(bottom)};
+}
+
+std::optional<FrameExtents> FrameExtentsNow(QWidget& window)
+{
+    const auto extents = FrameExtentsInScreenPixels(window);
+    if (!extents)
+    {
+        return std::nullopt;
+    }
+    const double ratio = window.devicePixelRatioF();
+    const auto scaled = [ratio](int pixels) {
+        return static_cast<int>(std::lround(static_cast<double>(pixels) / ratio));
+    };
+    return FrameExtents{scaled(extents->left), scaled(extents->right), scaled(extents->top),
+                        scaled(extents->bottom)};
 }
 
 X11FrameWatch::X11FrameWatch()

@@ -22,6 +22,8 @@ void AskForFrameExtents(QWidget& window);
 
 // The frame the window manager has set for `window`, if it has set one yet.
 std::optional<FrameExtents> FrameExtentsNow(QWidget& window);
+// The same in the screen's pixels, which the window manager counts.
+std::optional<FrameExtents> FrameExtentsInScreenPixels(QWidget& window);
 
 // Tells when the window manager sets a window's frame, which those that never answer the
 // question do only once they map the window: the window can then be placed anew before it is
