@@ -64,6 +64,16 @@ print("ready", flush=True)
 GLib.MainLoop().run()
 """
 
+def notification_service(desktop):
+    """The stand-in notification service on the desktop's session bus, serving; it ends with
+    the desktop. What it was sent is its output, a JSON line a notification."""
+    service = Child([sys.executable, "-c", NOTIFICATION_SERVICE], desktop.env,
+                    os.path.join(desktop.dir, "notifications.log"))
+    desktop.callback(service.end)
+    assert poll_until(wait.DESKTOP_START, lambda: "ready" in service.output()), service.output()
+    return service
+
+
 BAEKMUK_GULIM = "/usr/share/fonts/truetype/baekmuk/gulim.ttf"
 
 
@@ -74,11 +84,7 @@ BAEKMUK_GULIM = "/usr/share/fonts/truetype/baekmuk/gulim.ttf"
 ], ids=["NoHangul", "NoFontAtAll", "AFontWithHangul"])
 def test_the_notice_goes_to_the_desktops_notifications_once(program, files, notice):
     with Desktop() as desktop:
-        service = Child([sys.executable, "-c", NOTIFICATION_SERVICE], desktop.env,
-                        os.path.join(desktop.dir, "notifications.log"))
-        desktop.callback(service.end)
-        assert poll_until(wait.DESKTOP_START, lambda: "ready" in service.output()), \
-            service.output()
+        service = notification_service(desktop)
 
         fonts = only_these_fonts(os.path.join(desktop.dir, "fonts"), files)
         run = desktop.start_program(program, {"FONTCONFIG_FILE": fonts})

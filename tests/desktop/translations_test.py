@@ -7,15 +7,14 @@ import json
 import os
 import shutil
 import subprocess
-import sys
 import tempfile
 import xml.etree.ElementTree as ElementTree
 
 import pytest
 
 from built_locales import speaking
-from desktop_driver import Child, Desktop, poll_until, wait
-from fonts_test import NOTIFICATION_SERVICE
+from desktop_driver import Desktop, poll_until, wait
+from fonts_test import notification_service
 from only_these_fonts import DEJAVU_SANS, only_these_fonts
 from program_facts import APP_ID, MAIN_TITLE
 
@@ -37,11 +36,7 @@ NOTICES = {
 def test_the_notice_that_no_font_has_hangul_speaks_the_users_language(program, locale, files):
     notice = NOTICES[locale][0 if files else 1]
     with Desktop() as desktop:
-        service = Child([sys.executable, "-c", NOTIFICATION_SERVICE], desktop.env,
-                        os.path.join(desktop.dir, "notifications.log"))
-        desktop.callback(service.end)
-        assert poll_until(wait.DESKTOP_START, lambda: "ready" in service.output()), \
-            service.output()
+        service = notification_service(desktop)
         fonts = only_these_fonts(os.path.join(desktop.dir, "fonts"), files)
         run = desktop.start_program(program, {"FONTCONFIG_FILE": fonts,
                                               **speaking(locale, *NOTICES)})
