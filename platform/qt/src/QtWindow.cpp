@@ -61,11 +61,20 @@ void QtWindow::Place()
     widget_->setGeometry(outer_.left + frame_.left, outer_.top + frame_.top,
                          std::max(1, outer_.width - frame_.left - frame_.right),
                          std::max(1, outer_.height - frame_.top - frame_.bottom));
-    // The toolkit scales its pixels by the screen's density, the place too, and rounds each
-    // side of the frame: where the window system lets it, the window goes exactly where the
-    // Windows program puts it, at the stored place in the screen's pixels, with the layout's
-    // size at the screen's density by the layer's rule.
-    native_.PlaceInScreenPixels(*widget_, OuterInScreenPixels());
+    PlaceInScreenPixels();
+}
+
+void QtWindow::PlaceInScreenPixels()
+{
+    // At a higher density the toolkit scales its pixels, the place too, and rounds each side of
+    // the frame: where the window system lets it, the window goes exactly where the Windows
+    // program puts it, at the stored place in the screen's pixels, with the layout's size at
+    // the screen's density by the layer's rule. At a density of one, the toolkit's pixels are
+    // the screen's and it has placed the window exactly.
+    if (!qFuzzyCompare(widget_->devicePixelRatioF(), 1.0))
+    {
+        native_.PlaceInScreenPixels(*widget_, OuterInScreenPixels());
+    }
 }
 
 QRect QtWindow::OuterInScreenPixels() const
@@ -135,7 +144,7 @@ void QtWindow::Show()
     Place();
     widget_->show();
     // As it maps the window, Qt asks the window manager again for sizes in its own steps.
-    native_.PlaceInScreenPixels(*widget_, OuterInScreenPixels());
+    PlaceInScreenPixels();
     if (first)
     {
         // The faces of the window's fonts are chosen as it is first painted, not before it is

@@ -51,6 +51,7 @@ public:
 
 private:
     void Place();
+    void PlaceInScreenPixels();
     QRect OuterInScreenPixels() const;
 
     NativeDesktop& native_;

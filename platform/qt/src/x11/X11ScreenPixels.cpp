@@ -72,7 +72,11 @@ bool PlaceInScreenPixels(QWidget& window, const QRect& outer)
     {
         handle->setGeometry(window.geometry());
     }
-    AllowEverySize(connection, id);
+    // Qt writes its own steps again as it maps the window: they go once it has.
+    if (window.isVisible())
+    {
+        AllowEverySize(connection, id);
+    }
     const FrameExtents frame = FrameExtentsInScreenPixels(window).value_or(FrameExtents{});
     // Counted in 64 bits, then sent as the protocol's fields take them: the place as 16-bit
     // signed numbers, the size as 16-bit unsigned ones of at least 1, each in a 32-bit value.
