@@ -29,34 +29,27 @@ constexpr DWORD kPollMs = 50;
 using winprogram::ClassName;
 using winprogram::WindowText;
 
+// For EnumWindows and EnumChildWindows: adds each visible window to the vector `found`.
+BOOL CALLBACK AddIfVisible(HWND window, LPARAM found) noexcept
+{
+    if (IsWindowVisible(window) != FALSE)
+    {
+        reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
+    }
+    return TRUE;
+}
+
 std::vector<HWND> TopLevelWindows()
 {
     std::vector<HWND> windows;
-    EnumWindows(
-        [](HWND window, LPARAM found) noexcept {
-            if (IsWindowVisible(window) != FALSE)
-            {
-                reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&windows));
+    EnumWindows(&AddIfVisible, reinterpret_cast<LPARAM>(&windows));
     return windows;
 }
 
 std::vector<HWND> Controls(HWND window)
 {
     std::vector<HWND> controls;
-    EnumChildWindows(
-        window,
-        [](HWND control, LPARAM found) noexcept {
-            if (IsWindowVisible(control) != FALSE)
-            {
-                reinterpret_cast<std::vector<HWND>*>(found)->push_back(control);
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&controls));
+    EnumChildWindows(window, &AddIfVisible, reinterpret_cast<LPARAM>(&controls));
     return controls;
 }
 
