@@ -109,6 +109,18 @@ void SayNoFontHasHangul(const std::string& programName)
 
 } // namespace
 
+QStringList FamiliesFor(const QString& face)
+{
+    const QString korean = QStringLiteral("굴림");
+    const QString latin = QStringLiteral("Gulim");
+    if (face != korean && face.compare(latin, Qt::CaseInsensitive) != 0)
+    {
+        return {face};
+    }
+    return {face, face == korean ? latin : korean, QStringLiteral("Baekmuk Gulim"),
+            QStringLiteral("NanumGothic")};
+}
+
 std::optional<QString> HangulFaceFor(const QStringList& families)
 {
     static QHash<QStringList, std::optional<QString>> chosen;

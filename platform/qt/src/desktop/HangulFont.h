@@ -9,6 +9,12 @@
 namespace qtbackend
 {
 
+// The families to ask for where the layer asks for `face`: the face itself, and behind 굴림,
+// under either of its names in any case, its other name and the faces that draw its Korean
+// texts alike on a Linux desktop, which carries it under neither (Baekmuk Gulim, of
+// fonts-baekmuk, and NanumGothic, of fonts-nanum).
+QStringList FamiliesFor(const QString& face);
+
 // The face that fontconfig itself chooses for the first of `families` it has, with Hangul
 // required: a family asked for that has no Hangul gives way to the face fontconfig prefers
 // for Korean, a sans face where the desktop's settings say so. One query, whatever the number
