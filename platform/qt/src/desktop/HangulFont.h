@@ -25,9 +25,9 @@ std::optional<QString> HangulFaceFor(const QStringList& families);
 // Says once, on standard error and through the desktop's notifications where a notification
 // service runs, when no installed font has Hangul, so that every Korean text would show as
 // empty boxes, or when there is no font at all and no text can be drawn. Names a package
-// that brings a font with Hangul in the plain sans style of the program's layout. The first
-// face chosen after it (the main window's, as it is first painted) answers it, so that no font
-// is matched for the notice alone: call it before any.
+// that brings a font with Hangul in the plain sans style of the program's layout. The match
+// that chooses the first face (the main window's, as it is first painted) answers it, so that
+// no font is matched for the notice alone: call it before any face is chosen.
 void WarnIfNoFontHasHangul(const std::string& programName);
 
 } // namespace qtbackend
