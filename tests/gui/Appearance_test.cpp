@@ -3,9 +3,11 @@
 // Korean texts drawn, not shown as empty boxes.
 #include "HangulGlyphs.h"
 #include "OpenBoxes.h"
+#include "ProbeForm.h"
 #include "ShownMainWindow.h"
 #include "UserClick.h"
 #include "Watchdog.h"
+#include "forms/LayoutBinder.h"
 
 #include <QApplication>
 #include <QFile>
@@ -14,6 +16,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPalette>
+#include <QPushButton>
 #include <QRawFont>
 #include <QSet>
 #include <QTextLayout>
@@ -22,6 +25,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace
@@ -62,6 +66,54 @@ TEST_F(Appearance, TheFormIsButtonFaceAndItsTextIsWindowTextInAPlainFont)
     for (const QPushButton* button : buttons_)
     {
         EXPECT_EQ(button->palette().color(QPalette::ButtonText).name(), windowText.name());
+    }
+}
+
+// The stored face is asked for first, as stored. 굴림 goes by two names, and a Linux desktop
+// carries it under neither: behind it, under either name in any case, come the other name and
+// the faces that draw its texts alike. Before the window shows, nothing else is behind them.
+TEST(Typefaces, TheStoredFaceComesFirstAndGulimsStandInsBehindIt)
+{
+    const QString gulim = QStringLiteral("굴림");
+    const QString latin = QStringLiteral("Gulim");
+    const QStringList standIns{QStringLiteral("Baekmuk Gulim"), QStringLiteral("NanumGothic")};
+    const struct
+    {
+        const char* stored;
+        QStringList families;
+    } cases[] = {
+        {"#44404#47548", QStringList{gulim, latin} + standIns},
+        {"'Gulim'", QStringList{latin, gulim} + standIns},
+        {"'gULIM'", QStringList{QStringLiteral("gULIM"), gulim} + standIns},
+        // Other faces, however near the name, are asked for alone.
+        {"'Arial'", {QStringLiteral("Arial")}},
+        {"'GulimChe'", {QStringLiteral("GulimChe")}},
+        {"#44404#47548#52404", {QStringLiteral("굴림체")}},
+    };
+    int made = 0;
+    for (const auto& c : cases)
+    {
+        const Owned<TProbeForm> form(new TProbeForm(Application));
+        Application->OpenWindow(*form);
+        // A caption of the case's own: the window of the case before may not be gone yet.
+        const std::string caption = "Faces " + std::to_string(++made);
+        const std::string layout = "object P: TProbeForm\n  Caption = '" + caption +
+                                   "'\n  Font.Name = " + c.stored +
+                                   "\n  object Button1: TButton\n  end\nend\n";
+        forms::BindLayout(*form, form->Names(), layout.c_str(), "TPROBEFORM");
+        const QWidget* window = nullptr;
+        for (const QWidget* widget : QApplication::topLevelWidgets())
+        {
+            if (widget->windowTitle() == QString::fromStdString(caption))
+            {
+                window = widget;
+            }
+        }
+        ASSERT_NE(window, nullptr) << "no window for the layout with " << c.stored;
+        const auto* button = window->findChild<QPushButton*>();
+        ASSERT_NE(button, nullptr) << c.stored;
+        EXPECT_EQ(window->font().families(), c.families) << c.stored;
+        EXPECT_EQ(button->font().families(), c.families) << c.stored;
     }
 }
 

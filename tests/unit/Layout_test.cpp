@@ -54,10 +54,7 @@ TEST_F(Layout, TheProgramsWindowIsWhatItsLayoutSays)
     EXPECT_EQ(window.color, forms::Color{forms::SystemColor::ButtonFace});
     EXPECT_EQ(Form1->Font(), (forms::Font{u"굴림", -12, forms::SystemColor::WindowText,
                                           forms::kDefaultCharset, 0}));
-    const forms::backend::Typeface font{{u"굴림", u"Gulim", u"Baekmuk Gulim", u"NanumGothic"},
-                                        12,
-                                        0,
-                                        forms::SystemColor::WindowText};
+    const forms::backend::Typeface font{{u"굴림"}, 12, 0, forms::SystemColor::WindowText};
     EXPECT_EQ(window.font, font);
     ASSERT_EQ(window.buttons.size(), expected::kButtons.size());
     ASSERT_EQ(Form1->Children().size(), expected::kButtons.size());
@@ -319,7 +316,7 @@ TEST_F(Layout, AButtonAndItsFormMayEachGoFirst)
 }
 
 // The layer resolves the stored font once: a backend gets the height in pixels,
-// whichever convention stored it, the faces to try, the style and the colour.
+// whichever convention stored it, the stored face as stored, the style and the colour.
 TEST_F(Layout, TheStoredFontReachesTheWindowSystemInPixels)
 {
     const struct
@@ -336,7 +333,7 @@ TEST_F(Layout, TheStoredFontReachesTheWindowSystemInPixels)
         {"Font.Height = -2147483648\n  Font.Name = 'Arial'",
          {{u"Arial"}, 2147483647, 0, forms::SystemColor::WindowText}},
         {"Font.Name = 'GULIM'\n  Font.Style = [fsBold, fsItalic]\n  Font.Color = clWhite",
-         {{u"GULIM", u"굴림", u"Baekmuk Gulim", u"NanumGothic"},
+         {{u"GULIM"},
           11,
           static_cast<std::uint8_t>(forms::kBold | forms::kItalic),
           forms::Rgb{255, 255, 255}}},

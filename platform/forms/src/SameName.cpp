@@ -5,6 +5,7 @@
 namespace
 {
 
+// The fold itself, to upper case as resource names are written.
 char Folded(char c)
 {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;

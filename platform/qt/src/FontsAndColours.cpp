@@ -14,13 +14,13 @@ namespace qtbackend
 namespace
 {
 
-// The typeface the layer asks for, as it asks for it.
+// The typeface the layer asks for, with the faces that stand in for its face here.
 QFont FontFor(const forms::backend::Typeface& font)
 {
     QStringList families;
     for (const std::u16string& face : font.faces)
     {
-        families.append(QString::fromStdU16String(face));
+        families.append(FamiliesFor(QString::fromStdU16String(face)));
     }
     QFont qfont;
     qfont.setFamilies(families);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Frame.h"
+#include "forms/Phrase.h"
 
 #include <QRect>
 #include <QWidget>
@@ -8,7 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <string>
+#include <string_view>
 
 namespace qtbackend
 {
@@ -52,17 +53,23 @@ public:
 // xcb and the program is built with X11, the base otherwise.
 std::unique_ptr<NativeDesktop> StartNativeDesktop();
 
-// Held open while it lives, a connection to the X display of this name, made before Qt
-// connects: an X server whose last client leaves resets itself and refuses the next
-// connection while it does. Null when the display cannot be reached.
-class X11DisplayHold
+// Held open while it lives: the display of the window system that Qt is about to start on,
+// reached before Qt connects, where the window system needs it so (an X server whose last
+// client leaves resets itself and refuses the next connection while it does).
+class DisplayHold
 {
 public:
-    X11DisplayHold() = default;
-    virtual ~X11DisplayHold() = default;
-    X11DisplayHold(const X11DisplayHold&) = delete;
-    X11DisplayHold& operator=(const X11DisplayHold&) = delete;
+    DisplayHold() = default;
+    virtual ~DisplayHold() = default;
+    DisplayHold(const DisplayHold&) = delete;
+    DisplayHold& operator=(const DisplayHold&) = delete;
 };
-std::unique_ptr<X11DisplayHold> HoldX11Display(const std::string& name);
+
+// Before Qt starts on the platform `platform` names (as QT_QPA_PLATFORM does; empty where Qt
+// chooses it): why Qt could not reach the display beneath it, or nothing if Qt may try. The
+// display reached is held in `held`. Only X11's display is reached so, in x11/; another
+// platform, and every platform in a build without X11, answers for itself as Qt starts.
+std::optional<forms::Phrase> ReachDisplay(std::string_view platform,
+                                          std::unique_ptr<DisplayHold>& held);
 
 } // namespace qtbackend

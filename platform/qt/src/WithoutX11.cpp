@@ -9,10 +9,10 @@ std::unique_ptr<NativeDesktop> StartNativeDesktop()
     return std::make_unique<NativeDesktop>();
 }
 
-std::unique_ptr<X11DisplayHold> HoldX11Display(const std::string&)
+std::optional<forms::Phrase> ReachDisplay(std::string_view, std::unique_ptr<DisplayHold>&)
 {
     // Nothing to check the display with: Qt tries it, and says in one line if it cannot.
-    return std::make_unique<X11DisplayHold>();
+    return std::nullopt;
 }
 
 } // namespace qtbackend

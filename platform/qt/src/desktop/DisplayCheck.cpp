@@ -46,7 +46,7 @@ std::string_view WaylandDisplay()
     return name.empty() ? std::string_view("wayland-0") : name;
 }
 
-std::optional<forms::Phrase> WhyNoDisplay(std::unique_ptr<X11DisplayHold>& held)
+std::optional<forms::Phrase> WhyNoDisplay(std::unique_ptr<DisplayHold>& held)
 {
     const std::string_view platform = Environment("QT_QPA_PLATFORM");
     // Wayland alone, with nothing to fall back on: Qt would only say that no platform could
@@ -57,31 +57,11 @@ std::optional<forms::Phrase> WhyNoDisplay(std::unique_ptr<X11DisplayHold>& held)
         return forms::Phrase("No Wayland compositor to show the window on at \"%1\".",
                              {forms::Phrase::Verbatim(std::string(WaylandDisplay()))});
     }
-    if (!platform.empty() && !platform.starts_with("xcb"))
-    {
-        // Offscreen and the rest answer for themselves.
-        return std::nullopt;
-    }
     if (platform.empty() && WaylandIsUp(Environment("WAYLAND_DISPLAY")))
     {
         return std::nullopt;
     }
-    if (std::getenv("DISPLAY") == nullptr)
-    {
-        return forms::Phrase("No display to show the window on: DISPLAY is not set.");
-    }
-    const std::string_view display = Environment("DISPLAY");
-    if (display.empty())
-    {
-        return forms::Phrase("No display to show the window on: DISPLAY is empty.");
-    }
-    held = HoldX11Display(std::string(display));
-    if (!held)
-    {
-        return forms::Phrase("Cannot connect to the display \"%1\".",
-                             {forms::Phrase::Verbatim(std::string(display))});
-    }
-    return std::nullopt;
+    return ReachDisplay(platform, held);
 }
 
 } // namespace

@@ -10,9 +10,8 @@ namespace qtbackend
 {
 
 // Whether a window can be opened, asked before Qt starts: Qt itself aborts the process when it
-// cannot reach an X display. The X display reached stays connected while the check lives, so
-// that Qt connects before it goes: an X server whose last client leaves resets itself, and
-// refuses connections while it does.
+// cannot reach an X display. The display reached stays held while the check lives, so that Qt
+// connects before it goes (see DisplayHold).
 class DisplayCheck
 {
 public:
@@ -25,7 +24,7 @@ public:
     const std::optional<forms::Phrase>& WhyNot() const { return why_; }
 
 private:
-    std::unique_ptr<X11DisplayHold> display_; // made first: the check fills it in
+    std::unique_ptr<DisplayHold> display_; // made first: the check fills it in
     std::optional<forms::Phrase> why_;
 };
 

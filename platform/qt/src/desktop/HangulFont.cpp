@@ -87,14 +87,6 @@ bool AnyFontInstalled()
     return fonts != nullptr && fonts->nfont > 0;
 }
 
-// The program that waits for the first face chosen to learn whether to say that none has
-// Hangul, until it is answered.
-std::optional<std::string>& ProgramAwaitingFace()
-{
-    static std::optional<std::string> programName;
-    return programName;
-}
-
 void SayNoFontHasHangul(const std::string& programName)
 {
     const QString notice =
@@ -107,39 +99,61 @@ void SayNoFontHasHangul(const std::string& programName)
     NotifyDesktop(programName, notice);
 }
 
+// The faces fontconfig has chosen, for each list of families asked for, and the program that
+// says so where the first of them finds that no font has Hangul.
+struct Matches
+{
+    std::string programName;
+    QHash<QStringList, std::optional<QString>> chosen;
+};
+
+Matches& Made()
+{
+    static Matches matches;
+    return matches;
+}
+
 } // namespace
+
+QStringList FamiliesFor(const QString& face)
+{
+    const QString korean = QStringLiteral("굴림");
+    const QString latin = QStringLiteral("Gulim");
+    if (face != korean && face.compare(latin, Qt::CaseInsensitive) != 0)
+    {
+        return {face};
+    }
+    return {face, face == korean ? latin : korean, QStringLiteral("Baekmuk Gulim"),
+            QStringLiteral("NanumGothic")};
+}
 
 std::optional<QString> HangulFaceFor(const QStringList& families)
 {
-    static QHash<QStringList, std::optional<QString>> chosen;
-    const auto found = chosen.constFind(families);
-    if (found != chosen.constEnd())
+    Matches& made = Made();
+    const auto found = made.chosen.constFind(families);
+    if (found != made.chosen.constEnd())
     {
         return *found;
     }
     const std::optional<QString> face = MatchFace(families);
-    chosen.insert(families, face);
+    // Every list gives a face if any font has Hangul, so the first match answers for all.
+    if (!face && made.chosen.isEmpty())
+    {
+        SayNoFontHasHangul(made.programName);
+    }
+    made.chosen.insert(families, face);
     // Asked again with the face behind them, as a box asks with the main window's font,
     // fontconfig would choose the same face.
     if (face && !families.contains(*face))
     {
-        chosen.insert(families + QStringList{*face}, face);
-    }
-    // Every list gives a face if any font has Hangul, so the first answers for all.
-    if (auto& waiting = ProgramAwaitingFace())
-    {
-        if (!face)
-        {
-            SayNoFontHasHangul(*waiting);
-        }
-        waiting.reset();
+        made.chosen.insert(families + QStringList{*face}, face);
     }
     return face;
 }
 
 void WarnIfNoFontHasHangul(const std::string& programName)
 {
-    ProgramAwaitingFace() = programName;
+    Made().programName = programName;
 }
 
 } // namespace qtbackend

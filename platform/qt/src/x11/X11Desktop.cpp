@@ -6,6 +6,9 @@
 
 #include <xcb/xcb.h>
 
+#include <cstdlib>
+#include <memory>
+
 namespace qtbackend
 {
 
@@ -56,7 +59,7 @@ std::unique_ptr<NativeDesktop> StartNativeDesktop()
 namespace
 {
 
-class X11Hold final : public X11DisplayHold
+class X11Hold final : public DisplayHold
 {
 public:
     explicit X11Hold(xcb_connection_t* connection) : connection_(connection) {}
@@ -70,15 +73,32 @@ private:
 
 } // namespace
 
-std::unique_ptr<X11DisplayHold> HoldX11Display(const std::string& name)
+std::optional<forms::Phrase> ReachDisplay(std::string_view platform,
+                                          std::unique_ptr<DisplayHold>& held)
 {
-    xcb_connection_t* connection = xcb_connect(name.c_str(), nullptr);
+    // Offscreen and the rest answer for themselves; where none is named, Qt starts on X11.
+    if (!platform.empty() && !platform.starts_with("xcb"))
+    {
+        return std::nullopt;
+    }
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr)
+    {
+        return forms::Phrase("No display to show the window on: DISPLAY is not set.");
+    }
+    if (*display == '\0')
+    {
+        return forms::Phrase("No display to show the window on: DISPLAY is empty.");
+    }
+    xcb_connection_t* connection = xcb_connect(display, nullptr);
     if (xcb_connection_has_error(connection) != 0)
     {
         xcb_disconnect(connection);
-        return nullptr;
+        return forms::Phrase("Cannot connect to the display \"%1\".",
+                             {forms::Phrase::Verbatim(display)});
     }
-    return std::make_unique<X11Hold>(connection);
+    held = std::make_unique<X11Hold>(connection);
+    return std::nullopt;
 }
 
 } // namespace qtbackend
