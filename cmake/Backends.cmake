@@ -7,7 +7,7 @@
 #   PROGRAM  the program can be built on it, and CLASSDEMO_BACKEND may name it
 #   RESOURCE_SCRIPT  the program's layout and icon are the executable's own resources, written
 #            in a resource script; otherwise they are compiled-in data
-#   TESTS    the folders of tests that only a program on it has
+#   TESTS    the folders of tests that only a program on it has, its packages' among them
 #   PACKAGE  the folder that installs and packages a program on it
 #   BENCH    the folder of the benchmarks of a program on it, beside their floors
 # A build builds every backend whose condition holds, and the program on one of them.
@@ -41,12 +41,13 @@ classdemo_backend(null
 classdemo_backend(qt
     FOLDER platform/qt LIBRARY qt_backend START qt_program_start
     WHEN NOT WIN32
-    PROGRAM TESTS tests/gui tests/desktop PACKAGE packaging/linux BENCH bench)
+    PROGRAM TESTS tests/gui tests/desktop tests/release/linux PACKAGE packaging/linux BENCH bench)
 # Windows, on USER32 and GDI.
 classdemo_backend(win32
     FOLDER platform/win32 LIBRARY win32_backend START win32_program_start
     WHEN WIN32
-    PROGRAM RESOURCE_SCRIPT TESTS tests/win32 PACKAGE packaging/windows BENCH bench/win32)
+    PROGRAM RESOURCE_SCRIPT TESTS tests/win32 tests/release/windows PACKAGE packaging/windows
+    BENCH bench/win32)
 
 # The program's backend: the first of the list that builds here, unless the cache names another.
 list(GET classdemo_program_backends 0 classdemo_default_backend)
