@@ -13,7 +13,8 @@
 #   TOOLS    the folders under tools/ that its tests and benchmarks build on
 #   DRIVER   the Python package under tools/ with which its tests and benchmarks drive a
 #            program on it from outside, on a private desktop
-# A build builds every backend whose condition holds, and the program on one of them.
+# A build builds every backend whose condition holds, and the program on one of them. Every key
+# but FOLDER, LIBRARY and START may be left out: a program on the backend then has none.
 function(classdemo_backend name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "PROGRAM;RESOURCE_SCRIPT"
                           "FOLDER;LIBRARY;START;PACKAGE;BENCH;DRIVER" "WHEN;TESTS;TOOLS")
