@@ -9,7 +9,7 @@
 #                              and a close that ends the program with 0
 #   windows_path PATH          prints the path by which Wine's programs know PATH; unix_path
 #                              the reverse
-source "$(dirname "${BASH_SOURCE[0]}")/../win32/private-display.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../win32/private-display.sh"
 
 start_download_test() {
     download_test=$1
