@@ -2,7 +2,6 @@
 
 #include "Typeface.h"
 #include "forms/Density.h"
-#include "forms/NameTable.h"
 #include "forms/backend/Backend.h"
 
 #include <algorithm>
@@ -180,10 +179,4 @@ void TForm::ApplyTabOrder()
         }
     }
     window_->SetTabOrder(peers);
-}
-
-const forms::NameTable& TForm::Names() const
-{
-    static const forms::NameTableOf<TForm> table("TForm", {}, {});
-    return table;
 }

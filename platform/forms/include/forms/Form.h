@@ -27,8 +27,9 @@ using CallbackBoundary = std::function<void(const std::function<void()>& work)>;
 } // namespace forms
 
 // A top-level window laid out from a stored layout. A form class makes its
-// components and handlers known to the layout through Names(). It shows
-// nothing until it is given its window (TApplication does, see OpenWindow).
+// components and handlers known to its layout through Names(), the table that
+// the layout binder reads (forms/NameTable.h). It shows nothing until it is
+// given its window (TApplication does, see OpenWindow).
 class TForm : public forms::Widget
 {
 public:
@@ -66,7 +67,7 @@ public:
     void AttachWindow(std::unique_ptr<forms::backend::WindowPeer> window,
                       forms::CallbackBoundary boundary);
 
-    virtual const forms::NameTable& Names() const;
+    virtual const forms::NameTable& Names() const = 0;
 
 protected:
     void ChildAdded(forms::Widget& child) override;

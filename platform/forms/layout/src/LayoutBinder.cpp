@@ -1,5 +1,6 @@
 #include "forms/LayoutBinder.h"
 
+#include "ValueNames.h"
 #include "forms/EFormError.h"
 #include "forms/Form.h"
 #include "forms/FormText.h"

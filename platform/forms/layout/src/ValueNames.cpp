@@ -1,4 +1,4 @@
-#include "forms/Graphics.h"
+#include "ValueNames.h"
 
 #include "forms/SameName.h"
 

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
-#include <string_view>
 #include <variant>
 
 namespace forms
@@ -65,10 +63,5 @@ struct Font
     std::uint8_t Style = 0;
     friend bool operator==(const Font&, const Font&) = default;
 };
-
-// The names a stored layout may use for these values.
-std::optional<Color> ColorNamed(std::string_view name);
-std::optional<std::uint8_t> CharsetNamed(std::string_view name);
-std::optional<FontStyle> FontStyleNamed(std::string_view name);
 
 } // namespace forms
