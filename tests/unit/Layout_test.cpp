@@ -52,8 +52,7 @@ TEST_F(Layout, TheProgramsWindowIsWhatItsLayoutSays)
     EXPECT_EQ(window.bounds, BoundsOf(expected::kMainWindowArea));
     EXPECT_EQ(window.caption, std::u16string(expected::kMainTitleUtf16));
     EXPECT_EQ(window.color, forms::Color{forms::SystemColor::ButtonFace});
-    EXPECT_EQ(Form1->Font(), (forms::Font{u"굴림", -12, forms::SystemColor::WindowText,
-                                          forms::kDefaultCharset, 0}));
+    EXPECT_EQ(Form1->Font(), (forms::Font{u"굴림", -12, forms::SystemColor::WindowText, 0}));
     const forms::backend::Typeface font{{u"굴림", u"Gulim", u"Baekmuk Gulim", u"NanumGothic"},
                                         12,
                                         0,
@@ -135,6 +134,7 @@ TEST_F(Layout, NamesBindWhateverTheirCase)
     Bind(form, R"(OBJECT p: tprobeform
   caption = 'x'
   font.height = -20
+  font.charset = hangeul_charset
   color = CLWINDOW
   oldcreateorder = false
   object button1: tbutton
@@ -162,6 +162,8 @@ TEST_F(Layout, EachMistakeNamesItsLine)
     } cases[] = {
         {"object P: TProbeForm\n  Colour = clBtnFace\nend\n", 2, "no property Colour"},
         {"object P: TProbeForm\n  Color = clPurple\nend\n", 2, "clPurple is not a colour"},
+        {"object P: TProbeForm\n  Font.Charset = OEM_CHARSET\nend\n", 2,
+         "OEM_CHARSET is not a character set"},
         {"object P: TProbeForm\n  Left = 'ten'\nend\n", 2, "Left takes a number"},
         {"object P: TProbeForm\n  OldCreateOrder = Maybe\nend\n", 2, "True or False"},
         {"object P: TProbeForm\n  Font.Style = [fsBlink]\nend\n", 2, "fsBlink"},

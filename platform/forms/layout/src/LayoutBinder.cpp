@@ -167,9 +167,10 @@ void SetFontPart(TForm& form, const std::function<void(forms::Font&)>& change)
     form.SetFont(font);
 }
 
-// OldCreateOrder and TextHeight are part of a stored layout but mean nothing
-// to this layer: a layout may carry them, so they are accepted and their
-// values checked, and they change nothing.
+// OldCreateOrder, TextHeight and Font.Charset are part of a stored layout but
+// mean nothing to this layer: a layout may carry them, so they are accepted and
+// their values checked, and they change nothing. Each backend asks its system
+// for faces in the character set their texts need.
 const std::array<std::pair<std::string_view, Setter<TForm>>, 10> kFormProperties{{
     {"Caption", [](TForm& f, const PropertyBeingSet& s) { f.SetCaption(s.Text()); }},
     {"Color",
@@ -177,9 +178,8 @@ const std::array<std::pair<std::string_view, Setter<TForm>>, 10> kFormProperties
          f.SetColor(s.Looked(ColorNamed, "%1 is not a colour"));
      }},
     {"Font.Charset",
-     [](TForm& f, const PropertyBeingSet& s) {
-         const auto charset = s.Looked(CharsetNamed, "%1 is not a character set");
-         SetFontPart(f, [charset](forms::Font& font) { font.Charset = charset; });
+     [](TForm&, const PropertyBeingSet& s) {
+         s.Looked(CharsetNamed, "%1 is not a character set");
      }},
     {"Font.Color",
      [](TForm& f, const PropertyBeingSet& s) {
