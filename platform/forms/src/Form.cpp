@@ -105,8 +105,17 @@ void TForm::Close()
 void TForm::ScaleTo(int pixelsPerInch)
 {
     // A screen that says nothing of its density leaves the form as it is.
+    if (pixelsPerInch > 0)
+    {
+        ScaleTo(pixelsPerInch, bounds_.left, bounds_.top);
+    }
+}
+
+void TForm::ScaleTo(int pixelsPerInch, int left, int top)
+{
     if (pixelsPerInch <= 0)
     {
+        SetBounds({left, top, bounds_.width, bounds_.height});
         return;
     }
     if (!stored_)
@@ -116,7 +125,7 @@ void TForm::ScaleTo(int pixelsPerInch)
     const auto scaled = [this, pixelsPerInch](int value) {
         return forms::ScaledToDensity(value, pixelsPerInch, stored_->pixelsPerInch);
     };
-    SetBounds({bounds_.left, bounds_.top, scaled(stored_->width), scaled(stored_->height)});
+    SetBounds({left, top, scaled(stored_->width), scaled(stored_->height)});
     for (TButton* button : Buttons())
     {
         button->ScaleTo(pixelsPerInch, stored_->pixelsPerInch);

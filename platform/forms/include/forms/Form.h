@@ -57,6 +57,9 @@ public:
     // The first call stores the layout as the form holds it then; every later
     // one starts from that again, so that no rounding builds up.
     void ScaleTo(int pixelsPerInch);
+    // The same, with the window's outer rectangle moved to start at left, top:
+    // where the window system puts a window that went to another screen.
+    void ScaleTo(int pixelsPerInch, int left, int top);
 
     void Show();
     // As the user's close would.
