@@ -115,6 +115,7 @@ void TForm::ScaleTo(int pixelsPerInch, int left, int top)
 {
     if (pixelsPerInch <= 0)
     {
+        // Moved alone: the screen says nothing of its density.
         SetBounds({left, top, bounds_.width, bounds_.height});
         return;
     }
