@@ -32,6 +32,8 @@ LEVELS = [
     ["platform/rtl"],
     ["platform/text"],
     ["platform/winapi"],
+    ["platform/forms/terms"],
+    ["platform/forms/backend"],
     ["platform/forms"],
     backend_folders(),
     ["src/Cextern"],

@@ -13,7 +13,11 @@ public:
     ButtonPeer(const ButtonPeer&) = delete;
     ButtonPeer& operator=(const ButtonPeer&) = delete;
 
-    void SetBounds(const forms::Bounds& inParent) override { record_->bounds = inParent; }
+    void SetBounds(const forms::Bounds& inParent) override
+    {
+        record_->bounds = inParent;
+        ++record_->boundsHanded;
+    }
     void SetCaption(const std::u16string& caption) override { record_->caption = caption; }
     void SetFont(const forms::backend::Typeface& font) override { record_->font = font; }
 
@@ -31,7 +35,11 @@ public:
     WindowPeer(const WindowPeer&) = delete;
     WindowPeer& operator=(const WindowPeer&) = delete;
 
-    void SetBounds(const forms::Bounds& outer) override { record_->bounds = outer; }
+    void SetBounds(const forms::Bounds& outer) override
+    {
+        record_->bounds = outer;
+        ++record_->boundsHanded;
+    }
     void SetCaption(const std::u16string& caption) override { record_->caption = caption; }
     void SetColor(forms::Color color) override { record_->color = color; }
     void SetFont(const forms::backend::Typeface& font) override { record_->font = font; }

@@ -19,6 +19,7 @@ public:
     struct Button
     {
         forms::Bounds bounds;
+        int boundsHanded = 0; // how often the layer handed it a rectangle
         std::u16string caption;
         forms::backend::Typeface font;
         std::function<void()> onClick;
@@ -28,6 +29,7 @@ public:
     struct Window
     {
         forms::Bounds bounds;
+        int boundsHanded = 0;
         std::u16string caption;
         forms::Color color;
         forms::backend::Typeface font;

@@ -50,10 +50,10 @@ TEST_F(Layout, TheProgramsWindowIsWhatItsLayoutSays)
     const RecordingBackend::Window& window = LastWindow();
 
     EXPECT_EQ(window.bounds, BoundsOf(expected::kMainWindowArea));
+    EXPECT_EQ(window.boundsHanded, 1) << "the window is made with its rectangle, handed over once";
     EXPECT_EQ(window.caption, std::u16string(expected::kMainTitleUtf16));
     EXPECT_EQ(window.color, forms::Color{forms::SystemColor::ButtonFace});
-    EXPECT_EQ(Form1->Font(), (forms::Font{u"굴림", -12, forms::SystemColor::WindowText,
-                                          forms::kDefaultCharset, 0}));
+    EXPECT_EQ(Form1->Font(), (forms::Font{u"굴림", -12, forms::SystemColor::WindowText, 0}));
     const forms::backend::Typeface font{{u"굴림"}, 12, 0, forms::SystemColor::WindowText};
     EXPECT_EQ(window.font, font);
     ASSERT_EQ(window.buttons.size(), expected::kButtons.size());
@@ -74,6 +74,7 @@ TEST_F(Layout, TheProgramsWindowIsWhatItsLayoutSays)
         EXPECT_EQ(button->Name(), shows.name);
         EXPECT_EQ(button->Caption(), shows.captionUtf16) << shows.name;
         EXPECT_EQ(shown.bounds, BoundsOf(shows.area)) << shows.name;
+        EXPECT_EQ(shown.boundsHanded, 1) << shows.name;
         EXPECT_EQ(shown.caption, shows.captionUtf16) << shows.name;
         EXPECT_EQ(shown.font, font) << "buttons take the window's font";
         inOrder.push_back(&shown);
@@ -132,6 +133,7 @@ TEST_F(Layout, NamesBindWhateverTheirCase)
     Bind(form, R"(OBJECT p: tprobeform
   caption = 'x'
   font.height = -20
+  font.charset = hangeul_charset
   color = CLWINDOW
   oldcreateorder = false
   object button1: tbutton
@@ -159,6 +161,8 @@ TEST_F(Layout, EachMistakeNamesItsLine)
     } cases[] = {
         {"object P: TProbeForm\n  Colour = clBtnFace\nend\n", 2, "no property Colour"},
         {"object P: TProbeForm\n  Color = clPurple\nend\n", 2, "clPurple is not a colour"},
+        {"object P: TProbeForm\n  Font.Charset = OEM_CHARSET\nend\n", 2,
+         "OEM_CHARSET is not a character set"},
         {"object P: TProbeForm\n  Left = 'ten'\nend\n", 2, "Left takes a number"},
         {"object P: TProbeForm\n  OldCreateOrder = Maybe\nend\n", 2, "True or False"},
         {"object P: TProbeForm\n  Font.Style = [fsBlink]\nend\n", 2, "fsBlink"},
@@ -203,6 +207,8 @@ TEST_F(Layout, ALayoutStoredAtAnotherDensityIsScaledToTheScreen)
 {
     TProbeForm form(&application_);
     application_.OpenWindow(form);
+    const RecordingBackend::Window& window = LastWindow();
+    const int handedWhenOpened = window.boundsHanded;
     Bind(form, R"(object P: TProbeForm
   Left = 210
   Top = 111
@@ -218,15 +224,20 @@ TEST_F(Layout, ALayoutStoredAtAnotherDensityIsScaledToTheScreen)
   end
 end
 )");
+    // An open window is handed each rectangle once its layout is read, not a side at a time.
+    EXPECT_EQ(window.boundsHanded, handedWhenOpened + 1);
+    ASSERT_EQ(window.buttons.size(), 1U);
+    EXPECT_EQ(window.buttons[0]->boundsHanded, 1);
     // As the application does once the layout is read, for the screen the window opens on.
     form.ScaleTo(144);
     // Positions on the screen stay; sizes and everything inside grow by half.
     EXPECT_EQ(form.BoundsRect(), (forms::Bounds{210, 111, 921, 288}));
     EXPECT_EQ(form.Button1->BoundsRect(), (forms::Bounds{60, 132, 698, 38}));
     EXPECT_EQ(form.Font().Height, -18);
-    const RecordingBackend::Window& window = LastWindow();
     EXPECT_EQ(window.bounds, form.BoundsRect()) << "the window system is told the scaled size";
-    EXPECT_EQ(window.buttons.at(0)->bounds, form.Button1->BoundsRect());
+    EXPECT_EQ(window.boundsHanded, handedWhenOpened + 2);
+    EXPECT_EQ(window.buttons[0]->bounds, form.Button1->BoundsRect());
+    EXPECT_EQ(window.buttons[0]->boundsHanded, 2);
     EXPECT_EQ(window.font.pixelSize, 18);
 }
 
@@ -260,9 +271,21 @@ TEST_F(Layout, ADensityChangeScalesFromTheStoredLayout)
     ASSERT_EQ(window.buttons.size(), expected::kButtons.size());
     for (const auto& step : steps)
     {
+        // Each change hands the window and each button one rectangle.
+        const int windowHanded = window.boundsHanded;
+        std::vector<int> buttonsHanded;
+        for (const auto& shown : window.buttons)
+        {
+            buttonsHanded.push_back(shown->boundsHanded);
+        }
         RecordingBackend::ChangeDensity(window, step.pixelsPerInch);
         const std::string at = std::to_string(step.pixelsPerInch) + " dpi";
         EXPECT_EQ(window.bounds, windowAt(step.pixelsPerInch)) << at;
+        EXPECT_EQ(window.boundsHanded, windowHanded + 1) << at;
+        for (std::size_t i = 0; i < window.buttons.size(); ++i)
+        {
+            EXPECT_EQ(window.buttons[i]->boundsHanded, buttonsHanded[i] + 1) << at;
+        }
         EXPECT_EQ(Form1->BoundsRect(), window.bounds) << at << ": the layer agrees";
         for (const expected::Button& button : expected::kButtons)
         {

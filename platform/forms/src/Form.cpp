@@ -2,7 +2,6 @@
 
 #include "Typeface.h"
 #include "forms/Density.h"
-#include "forms/NameTable.h"
 #include "forms/backend/Backend.h"
 
 #include <algorithm>
@@ -106,8 +105,18 @@ void TForm::Close()
 void TForm::ScaleTo(int pixelsPerInch)
 {
     // A screen that says nothing of its density leaves the form as it is.
+    if (pixelsPerInch > 0)
+    {
+        ScaleTo(pixelsPerInch, bounds_.left, bounds_.top);
+    }
+}
+
+void TForm::ScaleTo(int pixelsPerInch, int left, int top)
+{
     if (pixelsPerInch <= 0)
     {
+        // Moved alone: the screen says nothing of its density.
+        SetBounds({left, top, bounds_.width, bounds_.height});
         return;
     }
     if (!stored_)
@@ -117,7 +126,7 @@ void TForm::ScaleTo(int pixelsPerInch)
     const auto scaled = [this, pixelsPerInch](int value) {
         return forms::ScaledToDensity(value, pixelsPerInch, stored_->pixelsPerInch);
     };
-    SetBounds({bounds_.left, bounds_.top, scaled(stored_->width), scaled(stored_->height)});
+    SetBounds({left, top, scaled(stored_->width), scaled(stored_->height)});
     for (TButton* button : Buttons())
     {
         button->ScaleTo(pixelsPerInch, stored_->pixelsPerInch);
@@ -180,10 +189,4 @@ void TForm::ApplyTabOrder()
         }
     }
     window_->SetTabOrder(peers);
-}
-
-const forms::NameTable& TForm::Names() const
-{
-    static const forms::NameTableOf<TForm> table("TForm", {}, {});
-    return table;
 }

@@ -23,22 +23,6 @@ void WindowHandle::Take(HWND window, void* holder) noexcept
 
 void WindowHandle::SetBounds(const forms::Bounds& bounds) const noexcept
 {
-    // The layout sets a rectangle a side at a time, and again when it scales: a window already
-    // there is not moved again, since each move is a round trip to the window system.
-    RECT now{};
-    if (GetWindowRect(hwnd_, &now) != FALSE)
-    {
-        const HWND parent = GetAncestor(hwnd_, GA_PARENT);
-        if (parent != nullptr && parent != GetDesktopWindow())
-        {
-            MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&now), 2);
-        }
-        if (now.left == bounds.left && now.top == bounds.top &&
-            now.right - now.left == bounds.width && now.bottom - now.top == bounds.height)
-        {
-            return;
-        }
-    }
     SetWindowPos(hwnd_, nullptr, bounds.left, bounds.top, bounds.width, bounds.height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }

@@ -27,8 +27,9 @@ using CallbackBoundary = std::function<void(const std::function<void()>& work)>;
 } // namespace forms
 
 // A top-level window laid out from a stored layout. A form class makes its
-// components and handlers known to the layout through Names(). It shows
-// nothing until it is given its window (TApplication does, see OpenWindow).
+// components and handlers known to its layout through Names(), the table that
+// the layout binder reads (forms/NameTable.h). It shows nothing until it is
+// given its window (TApplication does, see OpenWindow).
 class TForm : public forms::Widget
 {
 public:
@@ -56,6 +57,9 @@ public:
     // The first call stores the layout as the form holds it then; every later
     // one starts from that again, so that no rounding builds up.
     void ScaleTo(int pixelsPerInch);
+    // The same, with the window's outer rectangle moved to start at left, top:
+    // where the window system puts a window that went to another screen.
+    void ScaleTo(int pixelsPerInch, int left, int top);
 
     void Show();
     // As the user's close would.
@@ -66,7 +70,7 @@ public:
     void AttachWindow(std::unique_ptr<forms::backend::WindowPeer> window,
                       forms::CallbackBoundary boundary);
 
-    virtual const forms::NameTable& Names() const;
+    virtual const forms::NameTable& Names() const = 0;
 
 protected:
     void ChildAdded(forms::Widget& child) override;

@@ -1,5 +1,6 @@
 #include "forms/LayoutBinder.h"
 
+#include "ValueNames.h"
 #include "forms/EFormError.h"
 #include "forms/Form.h"
 #include "forms/FormText.h"
@@ -111,28 +112,48 @@ private:
     const forms::Property& property_;
 };
 
-// Left, Top, Width and Height: one side of the bounds, for forms and buttons alike.
-template <class TTarget>
-bool ApplyBound(TTarget& target, const PropertyBeingSet& setting)
+// Left, Top, Width and Height, for forms and buttons alike: an object's
+// rectangle is read a side at a time, and handed to it once, when all of its
+// properties are read.
+class SidesBeingRead
 {
-    static constexpr std::array<std::pair<std::string_view, int Bounds::*>, 4> sides{{
-        {"Left", &Bounds::left},
-        {"Top", &Bounds::top},
-        {"Width", &Bounds::width},
-        {"Height", &Bounds::height},
-    }};
-    for (const auto& [name, side] : sides)
+public:
+    explicit SidesBeingRead(const Bounds& now) : bounds_(now) {}
+
+    // Whether the property is one side; if it is, its value is taken.
+    bool Take(const PropertyBeingSet& setting)
     {
-        if (SameName(name, setting.Property()))
+        static constexpr std::array<std::pair<std::string_view, int Bounds::*>, 4> sides{{
+            {"Left", &Bounds::left},
+            {"Top", &Bounds::top},
+            {"Width", &Bounds::width},
+            {"Height", &Bounds::height},
+        }};
+        for (const auto& [name, side] : sides)
         {
-            Bounds bounds = target.BoundsRect();
-            bounds.*side = setting.Integer();
-            target.SetBounds(bounds);
-            return true;
+            if (SameName(name, setting.Property()))
+            {
+                bounds_.*side = setting.Integer();
+                given_ = true;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    template <class TTarget>
+    void HandTo(TTarget& target) const
+    {
+        if (given_)
+        {
+            target.SetBounds(bounds_);
         }
     }
-    return false;
-}
+
+private:
+    Bounds bounds_;
+    bool given_ = false;
+};
 
 template <class TTarget>
 using Setter = void (*)(TTarget&, const PropertyBeingSet&);
@@ -140,9 +161,9 @@ using Setter = void (*)(TTarget&, const PropertyBeingSet&);
 template <class TTarget, std::size_t N>
 void Apply(TTarget& target,
            const std::array<std::pair<std::string_view, Setter<TTarget>>, N>& table,
-           const PropertyBeingSet& setting, std::string_view className)
+           const PropertyBeingSet& setting, std::string_view className, SidesBeingRead& sides)
 {
-    if (ApplyBound(target, setting))
+    if (sides.Take(setting))
     {
         return;
     }
@@ -166,9 +187,10 @@ void SetFontPart(TForm& form, const std::function<void(forms::Font&)>& change)
     form.SetFont(font);
 }
 
-// OldCreateOrder and TextHeight are part of a stored layout but mean nothing
-// to this layer: a layout may carry them, so they are accepted and their
-// values checked, and they change nothing.
+// OldCreateOrder, TextHeight and Font.Charset are part of a stored layout but
+// mean nothing to this layer: a layout may carry them, so they are accepted and
+// their values checked, and they change nothing. Each backend asks its system
+// for faces in the character set their texts need.
 const std::array<std::pair<std::string_view, Setter<TForm>>, 10> kFormProperties{{
     {"Caption", [](TForm& f, const PropertyBeingSet& s) { f.SetCaption(s.Text()); }},
     {"Color",
@@ -176,9 +198,8 @@ const std::array<std::pair<std::string_view, Setter<TForm>>, 10> kFormProperties
          f.SetColor(s.Looked(ColorNamed, "%1 is not a colour"));
      }},
     {"Font.Charset",
-     [](TForm& f, const PropertyBeingSet& s) {
-         const auto charset = s.Looked(CharsetNamed, "%1 is not a character set");
-         SetFontPart(f, [charset](forms::Font& font) { font.Charset = charset; });
+     [](TForm&, const PropertyBeingSet& s) {
+         s.Looked(CharsetNamed, "%1 is not a character set");
      }},
     {"Font.Color",
      [](TForm& f, const PropertyBeingSet& s) {
@@ -234,7 +255,6 @@ void BindButton(TForm& form, const NameTable& names, const ObjectText& object,
     // Owned by the form from here on, so a failure below cannot leak it.
     auto* button = new TButton(&form);
     button->SetName(object.name);
-    button->SetParent(&form);
     if (!names.Assign(form, object.name, button))
     {
         throw EFormError(resource, object.line,
@@ -242,6 +262,7 @@ void BindButton(TForm& form, const NameTable& names, const ObjectText& object,
                                 {Phrase::Verbatim(std::string(names.ClassName())),
                                  Phrase::Verbatim(object.name)}));
     }
+    SidesBeingRead sides(button->BoundsRect());
     for (const Property& property : object.properties)
     {
         const PropertyBeingSet setting(resource, property);
@@ -257,8 +278,11 @@ void BindButton(TForm& form, const NameTable& names, const ObjectText& object,
             }
             continue;
         }
-        Apply(*button, kButtonProperties, setting, "TButton");
+        Apply(*button, kButtonProperties, setting, "TButton", sides);
     }
+    sides.HandTo(*button);
+    // Placed once it holds all the layout says of it, so that what shows it is made with it all.
+    button->SetParent(&form);
 }
 
 } // namespace
@@ -275,10 +299,13 @@ void BindLayout(TForm& form, const NameTable& names, std::string_view layout,
                                  Phrase::Verbatim(std::string(names.ClassName()))}));
     }
     form.SetName(root.name);
+    SidesBeingRead sides(form.BoundsRect());
     for (const Property& property : root.properties)
     {
-        Apply(form, kFormProperties, PropertyBeingSet(resource, property), names.ClassName());
+        Apply(form, kFormProperties, PropertyBeingSet(resource, property), names.ClassName(),
+              sides);
     }
+    sides.HandTo(form);
     // Names ignore case here as everywhere in a layout.
     std::set<std::string> used{FoldedName(root.name)};
     for (const ObjectText& child : root.children)

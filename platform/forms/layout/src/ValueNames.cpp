@@ -1,4 +1,4 @@
-#include "forms/Graphics.h"
+#include "ValueNames.h"
 
 #include "forms/SameName.h"
 
@@ -37,12 +37,12 @@ std::optional<forms::Color> forms::ColorNamed(std::string_view name)
     return Lookup(colors, name);
 }
 
-std::optional<std::uint8_t> forms::CharsetNamed(std::string_view name)
+std::optional<forms::Charset> forms::CharsetNamed(std::string_view name)
 {
-    static constexpr std::array<std::pair<std::string_view, std::uint8_t>, 3> charsets{{
-        {"ANSI_CHARSET", forms::kAnsiCharset},
-        {"DEFAULT_CHARSET", forms::kDefaultCharset},
-        {"HANGEUL_CHARSET", forms::kHangeulCharset},
+    static constexpr std::array<std::pair<std::string_view, forms::Charset>, 3> charsets{{
+        {"ANSI_CHARSET", forms::Charset::Ansi},
+        {"DEFAULT_CHARSET", forms::Charset::Default},
+        {"HANGEUL_CHARSET", forms::Charset::Hangeul},
     }};
     return Lookup(charsets, name);
 }

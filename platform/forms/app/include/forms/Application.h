@@ -32,9 +32,10 @@ public:
     // Starts the window system. Raises an Exception when there is none.
     void Initialize();
 
-    // Makes a form owned by the application, gives it its window, lays it out
-    // from the layout named after its class and stores it in *reference. The
-    // first form made becomes the main window.
+    // Makes a form owned by the application, stores it in *reference, lays it
+    // out from the layout named after its class and then gives it its window,
+    // which is made with all the layout says. The first form made becomes the
+    // main window.
     template <class TFormClass>
     void CreateForm(TFormClass** reference)
     {
@@ -45,8 +46,8 @@ public:
             {
                 mainForm_ = form;
             }
-            OpenWindow(*form);
             ReadLayout(*form);
+            OpenWindow(*form);
         });
     }
 

@@ -59,9 +59,7 @@ void TApplication::OpenWindow(TForm& form)
                                             const forms::Bounds& suggested) noexcept {
         Dispatch([&form, pixelsPerInch, suggested] {
             // Where the system puts the window; its sizes are the layer's.
-            const forms::Bounds now = form.BoundsRect();
-            form.SetBounds({suggested.left, suggested.top, now.width, now.height});
-            form.ScaleTo(pixelsPerInch);
+            form.ScaleTo(pixelsPerInch, suggested.left, suggested.top);
         });
     };
     form.AttachWindow(RunningWindowSystem().MakeWindow(std::move(events)),

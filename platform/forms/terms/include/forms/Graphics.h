@@ -1,9 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
-#include <string_view>
 #include <variant>
 
 namespace forms
@@ -30,12 +28,6 @@ struct Rgb
 
 using Color = std::variant<SystemColor, Rgb>;
 
-// Character sets a layout may name; the window system's own headers define
-// macros of the layout's spellings, so the code spells them its own way.
-inline constexpr std::uint8_t kAnsiCharset = 0;
-inline constexpr std::uint8_t kDefaultCharset = 1;
-inline constexpr std::uint8_t kHangeulCharset = 129;
-
 enum FontStyle : std::uint8_t
 {
     kBold = 1U << 0U,
@@ -61,14 +53,8 @@ struct Font
     std::u16string Name = u"MS Sans Serif";
     int Height = -11;
     forms::Color Color = SystemColor::WindowText;
-    std::uint8_t Charset = kDefaultCharset;
     std::uint8_t Style = 0;
     friend bool operator==(const Font&, const Font&) = default;
 };
-
-// The names a stored layout may use for these values.
-std::optional<Color> ColorNamed(std::string_view name);
-std::optional<std::uint8_t> CharsetNamed(std::string_view name);
-std::optional<FontStyle> FontStyleNamed(std::string_view name);
 
 } // namespace forms
