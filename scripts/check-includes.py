@@ -66,7 +66,7 @@ def roots():
     """Where quoted includes are looked for, besides the including file's folder."""
     found = []
     for module in MODULES:
-        for below in ("include", "backend/include", "layout/include", "src", ""):
+        for below in ("include", "backend/include", "layout/include", "app/include", "src", ""):
             candidate = os.path.join(module, below)
             if os.path.isdir(candidate):
                 found.append(candidate)

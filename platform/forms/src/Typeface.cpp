@@ -7,8 +7,7 @@
 forms::backend::Typeface forms::TypefaceFor(const Font& font)
 {
     backend::Typeface typeface;
-    // The stored face alone: which faces stand in for it is each platform's to say.
-    typeface.faces = {font.Name};
+    typeface.face = font.Name;
     // Negative is the character height, positive the cell height; in 64 bits,
     // so that the lowest height has a size too.
     const std::int64_t height = font.Height;

@@ -17,13 +17,8 @@ namespace
 // The typeface the layer asks for, with the faces that stand in for its face here.
 QFont FontFor(const forms::backend::Typeface& font)
 {
-    QStringList families;
-    for (const std::u16string& face : font.faces)
-    {
-        families.append(FamiliesFor(QString::fromStdU16String(face)));
-    }
     QFont qfont;
-    qfont.setFamilies(families);
+    qfont.setFamilies(FamiliesFor(QString::fromStdU16String(font.face)));
     qfont.setPixelSize(font.pixelSize);
     qfont.setBold((font.style & forms::kBold) != 0);
     qfont.setItalic((font.style & forms::kItalic) != 0);

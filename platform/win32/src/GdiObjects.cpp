@@ -41,7 +41,7 @@ int SystemColorIndex(forms::SystemColor color)
 
 FontHandle MakeFont(const forms::backend::Typeface& font)
 {
-    const std::wstring asked = font.faces.empty() ? std::wstring() : Wide(font.faces.front());
+    const std::wstring asked = Wide(font.face);
     FontHandle made = MakeFace(font, asked, DEFAULT_CHARSET);
     if (made == nullptr || HasHangul(made.get()))
     {

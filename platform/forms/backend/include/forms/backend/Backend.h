@@ -26,9 +26,9 @@ namespace forms::backend
 // A font as a backend draws it: the layer has resolved the stored one.
 struct Typeface
 {
-    // The faces to draw in, the most wanted first: the stored one, then faces
-    // that draw its texts alike.
-    std::vector<std::u16string> faces;
+    // The stored face: what stands in for it where the system lacks it is the
+    // backend's to choose.
+    std::u16string face;
     // The character height in pixels, at least 1.
     int pixelSize = 1;
     // FontStyle bits.
