@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QDialogButtonBox>
-#include <QFont>
 #include <QIcon>
 #include <QIconEngine>
 #include <QPainter>
@@ -15,6 +14,13 @@ namespace qtbackend
 {
 namespace
 {
+
+// The signs a box of this program shows: a warning, and a failure.
+enum class Sign
+{
+    Warning,
+    Critical,
+};
 
 // Each icon is drawn on a grid of 32 by 32, scaled to the pixels it fills.
 constexpr qreal kGrid = 32.0;
@@ -51,60 +57,32 @@ void DrawCritical(QPainter& painter)
     painter.drawLine(QPointF(21.5, 10.5), QPointF(10.5, 21.5));
 }
 
-void DrawInformation(QPainter& painter)
-{
-    DrawDisc(painter, QColor(32, 96, 214));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::white);
-    painter.drawEllipse(QRectF(14.0, 6.5, 4.0, 4.0));
-    painter.drawRoundedRect(QRectF(14.2, 13.0, 3.6, 13.0), 1.6, 1.6);
-}
-
-void DrawQuestion(QPainter& painter)
-{
-    DrawDisc(painter, QColor(32, 96, 214));
-    QFont font;
-    font.setPixelSize(22);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    painter.drawText(QRectF(0.0, 0.0, kGrid, kGrid), Qt::AlignCenter, QStringLiteral("?"));
-}
-
-void Draw(QPainter& painter, QMessageBox::Icon icon, const QRectF& area)
+void Draw(QPainter& painter, Sign sign, const QRectF& area)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(area.topLeft());
     painter.scale(area.width() / kGrid, area.height() / kGrid);
-    switch (icon)
+    switch (sign)
     {
-    case QMessageBox::Warning:
+    case Sign::Warning:
         DrawWarning(painter);
         break;
-    case QMessageBox::Critical:
+    case Sign::Critical:
         DrawCritical(painter);
-        break;
-    case QMessageBox::Information:
-        DrawInformation(painter);
-        break;
-    case QMessageBox::Question:
-        DrawQuestion(painter);
-        break;
-    case QMessageBox::NoIcon:
         break;
     }
     painter.restore();
 }
 
 // A picture `size` device pixels square.
-QPixmap DrawPicture(QMessageBox::Icon icon, int size)
+QPixmap DrawPicture(Sign sign, int size)
 {
     QPixmap picture(size, size);
     picture.fill(Qt::transparent);
     {
         QPainter painter(&picture);
-        Draw(painter, icon, QRectF(0.0, 0.0, size, size));
+        Draw(painter, sign, QRectF(0.0, 0.0, size, size));
     }
     return picture;
 }
@@ -112,30 +90,30 @@ QPixmap DrawPicture(QMessageBox::Icon icon, int size)
 class BoxIconEngine final : public QIconEngine
 {
 public:
-    explicit BoxIconEngine(QMessageBox::Icon icon) : icon_(icon) {}
+    explicit BoxIconEngine(Sign sign) : sign_(sign) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
     {
-        Draw(*painter, icon_, rect);
+        Draw(*painter, sign_, rect);
     }
 
     // Asked in device pixels: QIcon marks the picture with the screen's ratio itself.
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
     {
-        return DrawPicture(icon_, std::min(size.width(), size.height()));
+        return DrawPicture(sign_, std::min(size.width(), size.height()));
     }
 
-    QIconEngine* clone() const override { return new BoxIconEngine(icon_); }
+    QIconEngine* clone() const override { return new BoxIconEngine(sign_); }
 
 private:
-    QMessageBox::Icon icon_;
+    Sign sign_;
 };
 
 // A message box's icon, drawn as shapes afresh for the pixels it is asked to fill: sharp at
 // any density, where the style's own are 32-pixel bitmaps that a denser screen stretches.
-QIcon DrawnIcon(QMessageBox::Icon icon)
+QIcon DrawnIcon(Sign sign)
 {
-    return QIcon(new BoxIconEngine(icon));
+    return QIcon(new BoxIconEngine(sign));
 }
 
 // The application's style, but for the box's icons and its buttons' icons.
@@ -148,13 +126,9 @@ public:
         switch (icon)
         {
         case SP_MessageBoxWarning:
-            return DrawnIcon(QMessageBox::Warning);
+            return DrawnIcon(Sign::Warning);
         case SP_MessageBoxCritical:
-            return DrawnIcon(QMessageBox::Critical);
-        case SP_MessageBoxInformation:
-            return DrawnIcon(QMessageBox::Information);
-        case SP_MessageBoxQuestion:
-            return DrawnIcon(QMessageBox::Question);
+            return DrawnIcon(Sign::Critical);
         default:
             return QProxyStyle::standardIcon(icon, option, widget);
         }

@@ -240,10 +240,9 @@ void ShowBox(QMessageBox::Icon icon, const QString& title, const QString& text, 
 
 } // namespace
 
-void ShowNestedBox(QMessageBox::Icon icon, const QString& title, const QString& text,
-                   const BoxSurroundings& around)
+void ShowNestedBox(const QString& title, const QString& text, const BoxSurroundings& around)
 {
-    ShowBox(icon, title, text, false, around);
+    ShowBox(QMessageBox::Warning, title, text, false, around);
 }
 
 void ShowFailureBox(const QString& title, const QString& text, const BoxSurroundings& around)

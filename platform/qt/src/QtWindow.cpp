@@ -1,6 +1,7 @@
 #include "QtWindow.h"
 
 #include "FirstDrawing.h"
+#include "FirstPress.h"
 #include "FontsAndColours.h"
 #include "Frame.h"
 #include "QtButton.h"
@@ -152,7 +153,7 @@ void QtWindow::Show()
         // window meanwhile. Every box takes its fonts from the main window's, the first shown.
         OnFirstDrawing(
             *widget_, [widget = widget_.get()] { GiveHangulFaces(*widget); },
-            [widget = widget_.get()] { LoadBoxFonts(*widget); });
+            [widget = widget_.get()] { PrepareForFirstPress(*widget); });
     }
     else
     {

@@ -65,8 +65,8 @@ void QtWindowSystem::Quit()
 
 void QtWindowSystem::ShowMessageBox(const forms::backend::BoxRequest& box)
 {
-    ShowNestedBox(QMessageBox::Warning, QString::fromStdU16String(box.caption),
-                  QString::fromStdU16String(box.text), {mainWindow_, desktop_.Native()});
+    ShowNestedBox(QString::fromStdU16String(box.caption), QString::fromStdU16String(box.text),
+                  {mainWindow_, desktop_.Native()});
 }
 
 void QtWindowSystem::ShowError(std::u16string_view message)

@@ -13,8 +13,8 @@ namespace qtbackend
 // The X connection Qt opened, or null when Qt runs on another platform.
 xcb_connection_t* X11Connection();
 
-// The atoms of these names, made where the server has none yet, all asked in one round trip;
-// XCB_ATOM_NONE where it cannot answer.
+// The atoms of these names, made where the server has none yet: those not asked for before are
+// all asked in one round trip. XCB_ATOM_NONE where the server cannot answer.
 void InternAtoms(xcb_connection_t* connection, std::span<const std::string_view> names,
                  std::span<xcb_atom_t> atoms);
 

@@ -49,10 +49,17 @@ void X11Desktop::StopWatching(const QWidget& window)
 
 std::unique_ptr<NativeDesktop> StartNativeDesktop()
 {
-    if (X11Connection() == nullptr)
+    xcb_connection_t* connection = X11Connection();
+    if (connection == nullptr)
     {
         return std::make_unique<NativeDesktop>();
     }
+    // Every atom the parts below ask for, in the one round trip that the first would take alone,
+    // before the main window is mapped: a box then waits on none.
+    InternAtoms<8>(connection,
+                   {"_NET_FRAME_EXTENTS", "_NET_SUPPORTING_WM_CHECK", "_NET_REQUEST_FRAME_EXTENTS",
+                    "UTF8_STRING", "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_DIALOG",
+                    "_NET_WM_WINDOW_TYPE_NORMAL", "_MOTIF_WM_HINTS"});
     return std::make_unique<X11Desktop>();
 }
 
