@@ -7,51 +7,35 @@
 namespace qtbackend
 {
 
+namespace
+{
+
+// The options a button paints itself with, as the button itself makes them: the member is
+// protected, and a pointer to it taken here may be called on any button.
+struct ButtonOptions : QPushButton
+{
+    static constexpr auto kMake = &ButtonOptions::initStyleOption;
+};
+
+} // namespace
+
 void DrawLookAhead(const QPushButton& button, QStyle::State state, bool asDefault)
 {
-    // The options the button paints itself with, in the state asked for.
     constexpr QStyle::State kAsked = QStyle::State_Active | QStyle::State_HasFocus |
                                      QStyle::State_MouseOver | QStyle::State_Sunken;
     QStyleOptionButton option;
-    option.initFrom(&button);
-    option.state = (option.state & ~kAsked) | (state & kAsked);
-    if (!option.state.testFlag(QStyle::State_Enabled))
+    (button.*ButtonOptions::kMake)(&option);
+    option.state = (option.state & ~(kAsked | QStyle::State_Raised)) | (state & kAsked);
+    if (!option.state.testFlag(QStyle::State_Sunken) && !button.isFlat())
     {
-        option.palette.setCurrentColorGroup(QPalette::Disabled);
+        option.state |= QStyle::State_Raised;
     }
-    else
+    if (option.state.testFlag(QStyle::State_Enabled))
     {
         option.palette.setCurrentColorGroup(
             option.state.testFlag(QStyle::State_Active) ? QPalette::Active : QPalette::Inactive);
     }
-    if (button.isChecked())
-    {
-        option.state |= QStyle::State_On;
-    }
-    if (!button.isFlat() && !option.state.testFlag(QStyle::State_Sunken))
-    {
-        option.state |= QStyle::State_Raised;
-    }
-    option.features = QStyleOptionButton::None;
-    if (button.isFlat())
-    {
-        option.features |= QStyleOptionButton::Flat;
-    }
-    if (button.menu() != nullptr)
-    {
-        option.features |= QStyleOptionButton::HasMenu;
-    }
-    if (button.autoDefault())
-    {
-        option.features |= QStyleOptionButton::AutoDefaultButton;
-    }
-    if (asDefault)
-    {
-        option.features |= QStyleOptionButton::DefaultButton;
-    }
-    option.text = button.text();
-    option.icon = button.icon();
-    option.iconSize = button.iconSize();
+    option.features.setFlag(QStyleOptionButton::DefaultButton, asDefault);
 
     QPixmap picture(button.size() * button.devicePixelRatio());
     picture.setDevicePixelRatio(button.devicePixelRatio());
