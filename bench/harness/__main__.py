@@ -181,15 +181,14 @@ def run(options, small_set):
             result = measure.start_and_press(subjects[s], settings(conditions[c]))
             if not warm_up:
                 measured[c][s].append(result)
-    names = [s.name for s in subjects]
+    program_names = [s.name for s in subjects]
     if options.rounds > 0:
         for condition, runs in zip(conditions, measured):
             if condition.name:
                 print(f"Under {condition.name}:")
-            print(report.against_floors(names, runs, report.FIGURES))
-        print(report.against_first_condition(
-            [(c.name, names, runs) for c, runs in zip(conditions, measured)], report.FIGURES),
-            end="")
+            print(report.against_floors(program_names, runs, report.FIGURES))
+        under = [(c.name, program_names, runs) for c, runs in zip(conditions, measured)]
+        print(report.against_first_condition(under, report.FIGURES), end="")
 
     if options.instructions > 0:
         counted_names = [s.name for s in subjects if not s.wine_prefix]

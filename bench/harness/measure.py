@@ -106,9 +106,9 @@ class Stage:
         """Closed as a user closes it, so that a program run under a profiler writes its
         findings on the way out."""
         self.watch.request_close(client)
-        exit = self.program.wait(ms(timeout) / 1000)
-        if not exit.ended_with(0):
-            raise Failure(f"closing the main window: the program {exit}")
+        ended = self.program.wait(ms(timeout) / 1000)
+        if not ended.ended_with(0):
+            raise Failure(f"closing the main window: the program {ended}")
 
 
 def _await_drawn_window(watch, exec_at, settings):
