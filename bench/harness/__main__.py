@@ -188,7 +188,8 @@ def run(options, small_set):
                 print(f"Under {condition.name}:")
             print(report.against_floors(program_names, runs, report.FIGURES))
         under = [(c.name, program_names, runs) for c, runs in zip(conditions, measured)]
-        print(report.against_first_condition(under, report.FIGURES), end="")
+        if len(under) > 1:
+            print(report.against_first_condition(under, report.FIGURES))
 
     if options.instructions > 0:
         counted_names = [s.name for s in subjects if not s.wine_prefix]
@@ -208,7 +209,8 @@ def run(options, small_set):
             print("Instructions counted under callgrind"
                   + (f", {condition.name}" if condition.name else "") + ":")
             print(report.against_floors(counted_names, runs, report.COUNTS))
-        print(report.against_first_condition(counted, report.COUNTS))
+        if len(counted) > 1:
+            print(report.against_first_condition(counted, report.COUNTS))
 
     if options.demonstrations:
         checkpoints = options.demonstrations
@@ -216,7 +218,6 @@ def run(options, small_set):
         rows = [(subject.name, measure.resident_over_demonstrations(
                     subject, settings(conditions[0]), checkpoints))
                 for subject in subjects if not subject.wine_prefix]  # no X focus in Wine's box
-        print()
         print(report.resident_over_time(checkpoints, rows), end="")
 
 

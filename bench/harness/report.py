@@ -63,8 +63,6 @@ def against_floors(names, runs, fields):
 
 def against_first_condition(conditions, fields):
     """conditions: (name, names, runs) for each, the first the one the others are set against."""
-    if len(conditions) < 2:
-        return ""
     first_name, _, first_runs = conditions[0]
     text = f"Medians against the same program's under {first_name}:\n"
     for name, names, runs in conditions[1:]:
