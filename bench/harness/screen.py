@@ -1,8 +1,8 @@
 """Watches one X display from outside, as a camera on the screen would: which windows are shown
 with which titles, and when and where pixels change, as the DAMAGE extension reports them.
-Every event is stamped with the time this process read it (time.monotonic_ns, the clock the
-programs' exec is stamped with too), and events are read as they arrive. Input goes in through
-XTEST, as from a real mouse and keyboard."""
+Every event is stamped with the time this process read it from the server (time.monotonic_ns,
+the clock the programs' exec is stamped with too), and events are read as they arrive. Input
+goes in through XTEST, as from a real mouse and keyboard."""
 
 import select
 import time
@@ -26,6 +26,16 @@ def ms(nanoseconds):
 def intersects(a, b):
     return (a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3]
             and b[1] < a[1] + a[3] and a[2] > 0 and a[3] > 0 and b[2] > 0 and b[3] > 0)
+
+
+class _StampedEvents(list):
+    """python-xlib's queue of the events it has read, each stamped as it comes in: the replies
+    to the watch's own questions bring events with them, which would otherwise be stamped only
+    once the watch got round to them."""
+
+    def append(self, event):
+        event.read_at = now()
+        super().append(event)
 
 
 @dataclass
@@ -53,6 +63,9 @@ class ScreenWatch:
         if not self.display.has_extension("DAMAGE") or not self.display.has_extension("XTEST"):
             self.server.close()
             raise Failure(f"the X server on {display_name} lacks the DAMAGE or XTEST extension")
+        if not isinstance(self.display.display.event_queue, list):
+            raise Failure("this python-xlib keeps its events otherwise than the watch reads them")
+        self.display.display.event_queue = _StampedEvents(self.display.display.event_queue)
         self.display.damage_query_version()
         self.damage_event = self.display.query_extension("DAMAGE").first_event
         self.root = self.server.root.id
@@ -81,13 +94,9 @@ class ScreenWatch:
             left = (deadline - now()) / 1e9
             if left <= 0 or not select.select([self.display], [], [], left)[0]:
                 return False
-        # Stamped as they are taken, before any is handled: handling asks the server questions.
-        arrived = []
         while self.display.pending_events():
             event = self.display.next_event()
-            arrived.append((event, now()))
-        for event, at in arrived:
-            self._handle(event, at)
+            self._handle(event, event.read_at)
         return True
 
     def pump_until(self, deadline, done):
