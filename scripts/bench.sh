@@ -11,10 +11,13 @@ scripts/setup.sh fonts-noto fonts-noto-core fonts-noto-extra fonts-noto-ui-core 
     fonts-noto-ui-extra fonts-noto-mono fonts-noto-unhinted fonts-noto-cjk \
     qt6-gtk-platformtheme valgrind
 cmake --preset default >/dev/null
-cmake --build --preset default --target classdemo-bench >/dev/null
+cmake --build --preset default --target xlib-floor qt-floor classdemo >/dev/null
 # The Windows build goes beside them, under Wine, when it has been built (scripts/test-win64.sh).
 wine=()
 if [ -f build/win64/bin/classdemo.exe ]; then
     wine=(--wine build/win64/bin/classdemo.exe)
 fi
-exec build/default/bin/classdemo-bench "${wine[@]}" "$@"
+# The harness drives the programs through the desktop driver (tools/) and finds what they show
+# in the build's program_facts.
+PYTHONPATH=tools:build/default/tools/expected/generated/python \
+    exec /usr/bin/python3 bench/harness --bin build/default/bin "${wine[@]}" "$@"

@@ -48,9 +48,9 @@ packages=(
     # the tests that give the program a session bus of their own, and the stand-in
     # notification service (dbus-python on GLib's main loop)
     dbus python3-dbus python3-gi
-    # benchmarks: the harness watches the screen through DAMAGE, and the raw floor draws
-    # its text with Xft
-    libxdamage-dev libxft-dev
+    # benchmarks: the raw floor draws its text with Xft (the harness watches the screen through
+    # python-xlib's DAMAGE, above)
+    libxft-dev
     # releases: the Debian package checked as a distribution checks it (hardening-check is
     # devscripts'), the Windows zip unpacked, and what differs between two builds shown when
     # they should be the same

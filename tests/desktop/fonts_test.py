@@ -11,8 +11,8 @@ import pytest
 
 from desktop_driver import Child, Desktop, wait
 from desktop_driver.wait import poll_until
+from desktop_driver.fonts import DEJAVU_SANS, only_these_fonts
 from fresh_session import FreshSession, at_most_one_line
-from only_these_fonts import DEJAVU_SANS, only_these_fonts
 from program_facts import MAIN_TITLE
 
 # A font with Hangul that the layout does not name.

@@ -5,7 +5,7 @@ import os
 import tempfile
 
 from desktop_driver import Desktop, png_size, poll_until, wait
-from only_these_fonts import DEJAVU_SANS, only_these_fonts
+from desktop_driver.fonts import DEJAVU_SANS, only_these_fonts
 from program_facts import BUTTONS, MAIN_WINDOW_AREA, MAIN_WINDOW_PICTURE
 from using_the_program import assert_ended_with, centre, dismiss_box, open_box, start
 

@@ -14,8 +14,8 @@ import pytest
 
 from built_locales import speaking
 from desktop_driver import Desktop, poll_until, wait
+from desktop_driver.fonts import DEJAVU_SANS, only_these_fonts
 from fonts_test import notification_service
-from only_these_fonts import DEJAVU_SANS, only_these_fonts
 from program_facts import APP_ID, MAIN_TITLE
 
 # (locale, the notice with no font that has Hangul, and with no font at all)
