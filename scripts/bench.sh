@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh fonts-noto fonts-noto-core fonts-noto-extra fonts-noto-ui-core \
     fonts-noto-ui-extra fonts-noto-mono fonts-noto-unhinted fonts-noto-cjk \
     qt6-gtk-platformtheme valgrind
-cmake --preset default >/dev/null
+cmake --preset default -DBUILD_TESTING=ON >/dev/null
 cmake --build --preset default --target xlib-floor qt-floor classdemo >/dev/null
 # The Windows build goes beside them, under Wine, when it has been built (scripts/test-win64.sh).
 wine=()
